@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/Find.h"
+
+#include <QStringList>
+
+// The eight sample phrases of the template, in the order in which they are replaced, and
+// how each one is searched for.
+namespace PlaceholderTable {
+
+constexpr int Count = 8;
+
+// "Bride's Parents", "Bride's Name", "Groom's Name", "Groom's Parents", the date, the year,
+// the time and the location, written with the straight apostrophe.
+QStringList phrases();
+
+// The keys of the details in the same order; the batch command names its columns by them.
+QStringList settingsKeys();
+
+// The search of one phrase: letter case ignored, inside longer words too, no wildcards,
+// no sounds-like or word forms, formatting ignored, replacing every occurrence.
+Find find(const QString& phrase, const QString& value);
+
+}  // namespace PlaceholderTable

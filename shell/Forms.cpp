@@ -1,0 +1,44 @@
+#include "shell/Forms.h"
+
+#include "details/Form1.h"
+#include "preview/Form2.h"
+
+#include <memory>
+
+namespace {
+std::unique_ptr<Form1> details;
+std::unique_ptr<Form2> preview;
+}  // namespace
+
+namespace Forms {
+
+Form1& form1()
+{
+    if (!details) {
+        details = std::make_unique<Form1>();
+        details->Form_Load();
+    }
+    return *details;
+}
+
+Form2& form2()
+{
+    if (!preview) {
+        preview = std::make_unique<Form2>();
+        preview->Form_Load();
+    }
+    return *preview;
+}
+
+bool isForm2Loaded()
+{
+    return preview != nullptr;
+}
+
+void unloadAll()
+{
+    preview.reset();
+    details.reset();
+}
+
+}  // namespace Forms

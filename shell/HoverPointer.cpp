@@ -1,0 +1,83 @@
+#include "shell/HoverPointer.h"
+
+#include "shell/Failure.h"
+
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <QtEndian>
+
+HoverPointer::HoverPointer(QWidget& window) : QObject(&window), mWindow(window) {}
+
+void HoverPointer::loadCustom(const QString& cursorFile)
+{
+    QFile file(cursorFile);
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    QImage image;
+    // A .cur file: the directory entry of its first image holds the hot spot at bytes 10 to 13.
+    if (bytes.size() < 22 || !image.loadFromData(bytes, "CUR"))
+        throw Failure(QString("Cannot load the cursor %1").arg(QDir::toNativeSeparators(cursorFile)));
+    const int hotX = qFromLittleEndian<quint16>(bytes.constData() + 10);
+    const int hotY = qFromLittleEndian<quint16>(bytes.constData() + 12);
+    mCustom = QCursor(QPixmap::fromImage(image), hotX, hotY);
+}
+
+void HoverPointer::addButton(QWidget& button)
+{
+    button.setMouseTracking(true);
+    button.setProperty("hoverWants", int(State::Custom));
+    button.installEventFilter(this);
+}
+
+void HoverPointer::addArrowArea(QWidget& widget)
+{
+    widget.setMouseTracking(true);
+    widget.setProperty("hoverWants", int(State::Arrow));
+    widget.installEventFilter(this);
+}
+
+void HoverPointer::set(State state)
+{
+    mState = state;
+    switch (state) {
+    case State::Busy:
+        mWindow.setCursor(Qt::WaitCursor);
+        break;
+    case State::Custom:
+        if (mCustom) {
+            mWindow.setCursor(*mCustom);
+            break;
+        }
+        [[fallthrough]];
+    case State::Arrow:
+        mWindow.unsetCursor();
+        break;
+    }
+}
+
+Qt::CursorShape HoverPointer::shape() const
+{
+    if (mState == State::Busy)
+        return Qt::WaitCursor;
+    if (mState == State::Custom && mCustom)
+        return Qt::BitmapCursor;
+    return Qt::ArrowCursor;
+}
+
+bool HoverPointer::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
+        hover(State(watched->property("hoverWants").toInt()));
+    return QObject::eventFilter(watched, event);
+}
+
+void HoverPointer::hover(State wanted)
+{
+    if (mState != State::Busy && mState != wanted)
+        set(wanted);
+}

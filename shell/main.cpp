@@ -1,0 +1,15 @@
+#include "details/Form1.h"
+#include "shell/Forms.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Vodarevov");
+    QCoreApplication::setApplicationName("Zozaveved");
+
+    Form1& details = Forms::form1();
+    details.showCentred();
+    return QApplication::exec();
+}

@@ -1,0 +1,43 @@
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+
+namespace {
+QTemporaryDir* folder = nullptr;
+int folders = 0;
+}  // namespace
+
+void TestEnvironment::setUp()
+{
+    folder = new QTemporaryDir(QDir::tempPath() + "/zozaveved-test-XXXXXX");
+    const QString base = folder->path();
+    for (const char* sub : {"home", "config", "cache", "data", "temp"})
+        QDir().mkpath(base + "/" + sub);
+    qputenv("HOME", QFile::encodeName(base + "/home"));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(base + "/config"));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(base + "/cache"));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/data"));
+    qputenv("TEMP", QFile::encodeName(base + "/temp"));
+    qputenv("TMPDIR", QFile::encodeName(base + "/temp"));
+}
+
+QString TestEnvironment::root()
+{
+    return folder->path();
+}
+
+QString TestEnvironment::newFolder(const QString& name)
+{
+    const QString path = root() + "/" + name + "-" + QString::number(++folders);
+    QDir().mkpath(path);
+    return path;
+}
+
+void TestEnvironment::clearSettings()
+{
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Vodarevov", "Zozaveved");
+    settings.clear();
+    settings.sync();
+}

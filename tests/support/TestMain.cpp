@@ -1,0 +1,18 @@
+#include "shell/ProgramEnd.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char* argv[])
+{
+    TestEnvironment::setUp();
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Vodarevov");
+    QCoreApplication::setApplicationName("Zozaveved");
+    // The end of the program is watched, not carried out.
+    ProgramEnd::setAction([] {});
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
