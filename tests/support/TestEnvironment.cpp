@@ -21,6 +21,9 @@ void TestEnvironment::setUp()
     qputenv("XDG_DATA_HOME", QFile::encodeName(base + "/data"));
     qputenv("TEMP", QFile::encodeName(base + "/temp"));
     qputenv("TMPDIR", QFile::encodeName(base + "/temp"));
+    QDir().mkpath(base + "/runtime");
+    QFile::setPermissions(base + "/runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base + "/runtime"));
 }
 
 QString TestEnvironment::root()

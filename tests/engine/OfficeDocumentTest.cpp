@@ -1,0 +1,65 @@
+#include "engine/OfficeDocument.h"
+#include "generate/InvitationTemplate.h"
+#include "generate/PlaceholderTable.h"
+#include "shell/Failure.h"
+#include "shell/Main.h"
+#include "support/SharedOffice.h"
+#include "support/TestEnvironment.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString writtenTemplate()
+{
+    const QString path = TestEnvironment::newFolder("engine") + "/template.doc";
+    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    return path;
+}
+
+QString fillAndSave(const QStringList& values)
+{
+    const QString templatePath = writtenTemplate();
+    auto document = sharedOffice().open(templatePath);
+    const QStringList phrases = PlaceholderTable::phrases();
+    for (int i = 0; i < PlaceholderTable::Count; ++i)
+        document->replaceAll(PlaceholderTable::find(phrases[i], values.value(i)));
+    const QString out = templatePath + ".filled.doc";
+    document->saveAsWord97(out);
+    return out;
+}
+
+}  // namespace
+
+TEST(OfficeDocument, FillsEveryTextBoxAndSavesWord97)
+{
+    const QStringList values = {"Mr. and Mrs. Alan Lynne", "Savannah Lynne", "Jeremy Ryan Anderson",
+                                "Mr. and Mrs. Stephan Anderson", "Saturday, The Twenty-Seventh Of September",
+                                "Two Thousand and Fifteen", "Eleven O'Clock", "Castle By The Sea Estates"};
+    const QString out = fillAndSave(values);
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.read(8) == QByteArray::fromHex("d0cf11e0a1b11ae1"));  // OLE compound file
+
+    const QString text = catdocText(out);
+    for (const QString& value : values)
+        EXPECT_EQ(text.count(value), 2) << value.toStdString() << "\n" << text.toStdString();
+    for (const QString& phrase : {"Bride", "Groom", "Twenty-First", "[Year]", "morning", "Location City"})
+        EXPECT_FALSE(text.contains(phrase)) << phrase.toStdString();
+    EXPECT_TRUE(text.contains("Cut along dotted line (US Size  5x7 inches)"));
+}
+
+TEST(OfficeDocument, RendersTheFirstPageWithItsShapes)
+{
+    auto document = sharedOffice().open(fillAndSave({"Parents", "Savannah Lynne", "Jeremy Anderson"}));
+    QElapsedTimer timer;
+    timer.start();
+    const QImage page = document->renderFirstPage(1584);
+    const qint64 ms = timer.elapsed();
+    ASSERT_EQ(page.width(), 1584);
+    EXPECT_EQ(page.height(), 1584 * 12240 / 15840);
+    if (qEnvironmentVariableIsSet("ZOZAVEVED_KEEP_RENDERING"))
+        page.save(qEnvironmentVariable("ZOZAVEVED_KEEP_RENDERING")), printf("render %lld ms\n", ms);
+}
