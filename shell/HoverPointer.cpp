@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QImage>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QWidget>
 #include <QtEndian>
@@ -71,8 +72,14 @@ Qt::CursorShape HoverPointer::shape() const
 
 bool HoverPointer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter)
-        hover(State(watched->property("hoverWants").toInt()));
+    if (event->type() == QEvent::MouseMove) {
+        // A move that a child did not take reaches its parent too; it belongs to the child,
+        // and a child without a rule of its own (a label) leaves the pointer alone.
+        auto* widget = static_cast<QWidget*>(watched);
+        const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
+        if (!widget->childAt(at))
+            hover(State(widget->property("hoverWants").toInt()));
+    }
     return QObject::eventFilter(watched, event);
 }
 
