@@ -52,11 +52,11 @@ bool createExclusively(const QString& path)
     throw Failure(QString("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-QString drawStem()
+QString drawStem(QRandomGenerator& random)
 {
     QString stem = "Duredod";
     for (int digit = 1; digit <= 8; ++digit)
-        stem += QString::number(QRandomGenerator::global()->bounded(1, 10));
+        stem += QString::number(random.bounded(1, 10));
     return stem;
 }
 
@@ -64,9 +64,14 @@ QString drawStem()
 
 QString ClaimDocumentName(const QString& folder)
 {
+    return ClaimDocumentName(folder, *QRandomGenerator::global());
+}
+
+QString ClaimDocumentName(const QString& folder, QRandomGenerator& random)
+{
     // Nine to the eighth names: a free one turns up long before this bound.
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const QString path = folder + "/" + drawStem() + ".doc";
+        const QString path = folder + "/" + drawStem(random) + ".doc";
         if (createExclusively(path))
             return path;
     }
@@ -141,7 +146,15 @@ void GenerateWeddingInvitation()
     });
     // A name is drawn until the file can be created new, so no file is ever overwritten.
     step.run(240, [&] { outputPath = ClaimDocumentName(WorkFolder::path()); });
-    step.run(242, [&] { opened(document).saveAsWord97(outputPath); });
+    step.run(242, [&] {
+        try {
+            opened(document).saveAsWord97(outputPath);
+        } catch (...) {
+            // The empty file that held the name is no document: nothing may offer it for saving.
+            QFile::remove(outputPath);
+            throw;
+        }
+    });
     step.run(246, [&] { document.reset(); });
     step.run(248, [&] { office = nullptr; });
     step.run(254, [&] { CreatePreviewBitmap(outputPath); });

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QRandomGenerator;
+
 // Generation: the details of the details window, filled into the template by the office
 // engine, saved as a Word document under a fresh name, rendered, and shown in the preview.
 namespace WeddingInvitation {
@@ -16,5 +18,6 @@ void CreatePreviewBitmap(const QString& documentPath);
 // `folder` and returns its path; an existing file is never taken. Throws a Failure when no
 // file can be created there.
 QString ClaimDocumentName(const QString& folder);
+QString ClaimDocumentName(const QString& folder, QRandomGenerator& random);
 
 }  // namespace WeddingInvitation

@@ -1,4 +1,5 @@
 #include "details/Form1.h"
+#include "preview/Form2.h"
 #include "shell/Forms.h"
 #include "shell/IsInstalled.h"
 #include "shell/ProgramEnd.h"
@@ -6,6 +7,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QFile>
 #include <gtest/gtest.h>
 
@@ -32,4 +34,32 @@ TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_FALSE(windowShownDuringMessage);
     EXPECT_FALSE(details.isVisible());
+}
+
+TEST(Generation, WithoutAnOfficeReportsEachFailingStepThenShowsThePreview)
+{
+    AnsweringMessageBoxes boxes;
+    Form1& details = Forms::form1();  // loaded by the test above, or now
+    ProgramEnd::reset();
+    details.showCentred();
+    boxes.shown.clear();
+
+    details.PushButton1->click();
+
+    QStringList lines;
+    for (const MessageBoxes::Box& box : boxes.shown) {
+        EXPECT_EQ(box.title, "Application Error");
+        lines << box.text.section("\n", 1, 1);
+    }
+    QStringList expected;
+    for (int line : {176, 178, 216, 216, 216, 216, 216, 216, 216, 216, 242, 254, 258})
+        expected << QString("in Ravudadizo2021/08/31.WeddingInvitation.GenerateWeddingInvitation at line %1").arg(line);
+    EXPECT_EQ(lines, expected) << boxes.texts().join("\n---\n").toStdString();
+    EXPECT_TRUE(Forms::isForm2Loaded());
+    EXPECT_TRUE(Forms::form2().isVisible());
+    EXPECT_FALSE(details.isVisible());
+    // No empty stand-in for a document is left to be saved.
+    EXPECT_FALSE(QFile::exists(Forms::form2().mWordFile));
+    EXPECT_FALSE(details.mBusy);
+    EXPECT_EQ(details.cursor().shape(), Qt::ArrowCursor);
 }
