@@ -351,12 +351,44 @@ def pt(twips):
     return f"{twips / 20:.2f}".rstrip("0").rstrip(".") + "pt"
 
 
+def layers(shapes):
+    """Sorts the pieces into as few layers as possible whose pieces' boxes never meet.
+
+    Each layer becomes one freeform shape of many closed outlines. The office fills such a
+    shape even-odd, so outlines that overlapped inside one shape would cut holes; kept
+    apart, they fill solid, and the frame opens, saves and renders several times faster
+    than with one shape a piece."""
+    def box(piece):
+        pts, _ = shape_path(*piece)
+        return (min(p[0] for p in pts), min(p[1] for p in pts),
+                max(p[0] for p in pts), max(p[1] for p in pts))
+
+    def meet(a, b):
+        return a[0] <= b[2] and b[0] <= a[2] and a[1] <= b[3] and b[1] <= a[3]
+
+    result = []
+    for piece in shapes:
+        b = box(piece)
+        for pieces, boxes in result:
+            if not any(meet(b, other) for other in boxes):
+                pieces.append(piece)
+                boxes.append(b)
+                break
+        else:
+            result.append(([piece], [b]))
+    return [pieces for pieces, _ in result]
+
+
 def paths_xml(left_pt, top_pt, indent):
     left = round(left_pt * 20)
     top = round(top_pt * 20)
     lines = []
-    for i, (kind, data) in enumerate(frame()):
-        pts, build = shape_path(kind, data)
+    for i, layer in enumerate(layers(frame())):
+        built = [shape_path(kind, data) for kind, data in layer]
+        pts = [p for piece_pts, _ in built for p in piece_pts]
+
+        def build(ox, oy, built=built):
+            return "".join(piece_build(ox, oy) for _, piece_build in built)
         x0 = math.floor(min(p[0] for p in pts))
         y0 = math.floor(min(p[1] for p in pts))
         x1 = math.ceil(max(p[0] for p in pts))
