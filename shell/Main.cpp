@@ -122,10 +122,20 @@ QString ApplicationTitle()
     return applicationTitle.isEmpty() ? ShortenedTitle(ProductName) : applicationTitle;
 }
 
+namespace {
+UrlOpener homePageOpener;
+}
+
+void SetHomePageOpener(UrlOpener open)
+{
+    homePageOpener = std::move(open);
+}
+
 void MaybeOpenHomePage()
 {
-    MaybeOpenHomePage(*QRandomGenerator::global(),
-                      [](const QUrl& url) { return QDesktopServices::openUrl(url); });
+    MaybeOpenHomePage(*QRandomGenerator::global(), homePageOpener ? homePageOpener : [](const QUrl& url) {
+        return QDesktopServices::openUrl(url);
+    });
 }
 
 void MaybeOpenHomePage(QRandomGenerator& random, const UrlOpener& open)

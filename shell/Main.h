@@ -45,6 +45,8 @@ QString ShortenedTitle(QString name);
 using UrlOpener = std::function<bool(const QUrl&)>;
 void MaybeOpenHomePage();
 void MaybeOpenHomePage(QRandomGenerator& random, const UrlOpener& open);
+// Replaces the browser that MaybeOpenHomePage() starts (tests); an empty opener restores it.
+void SetHomePageOpener(UrlOpener open);
 
 // The per-user settings store: application "Vodarevov", section "Zozaveved".
 QString ReadSetting(const QString& key, const QString& defaultValue);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QImageWriter>
@@ -211,6 +212,26 @@ TEST_F(DetailsWindow, AFailingLoadStepIsReportedAndTheWindowStillOpens)
         << boxes.shown[0].text.toStdString();
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(form.txtGroomsName->text(), "Jeremy");
+}
+
+TEST_F(DetailsWindow, ASkinFileBesideTheProgramStylesTheWindow)
+{
+    const QString folder = Main::ProgramFolder() + "/x";
+    QDir().mkpath(folder);
+    QFile skin(folder + "/o.cjs");
+    ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
+    skin.write("QPushButton { color: #602020; }");
+    skin.close();
+    Form1& skinned = startProgram();
+    QDir(folder).removeRecursively();
+    EXPECT_EQ(skinned.styleSheet(), "QPushButton { color: #602020; }");
+    EXPECT_EQ(skinned.palette().color(QPalette::Window), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(skinned.txtBridesName->palette().color(QPalette::Base), QApplication::palette().color(QPalette::Base));
+
+    Form1& plain = startProgram();
+    EXPECT_EQ(plain.styleSheet(), "");
+    EXPECT_EQ(plain.palette().color(QPalette::Window), QColor(Qt::white));
+    EXPECT_TRUE(boxes.shown.isEmpty());
 }
 
 TEST_F(DetailsWindow, ClosingEndsTheProgram)

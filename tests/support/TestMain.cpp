@@ -1,3 +1,4 @@
+#include "shell/Main.h"
 #include "shell/ProgramEnd.h"
 #include "support/TestEnvironment.h"
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("Zozaveved");
     // The end of the program is watched, not carried out.
     ProgramEnd::setAction([] {});
+    // No browser opens from a test, whatever the draw at start-up.
+    Main::SetHomePageOpener([](const QUrl&) { return true; });
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
