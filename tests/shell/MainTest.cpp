@@ -1,6 +1,7 @@
 #include "shell/Contact.h"
 #include "shell/Failure.h"
 #include "shell/Main.h"
+#include "shell/WorkFolder.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -97,4 +98,26 @@ TEST(Settings, RoundTripExactlyAndReachTheDiskAtOnce)
     ASSERT_TRUE(store.open(QIODevice::ReadOnly)) << store.fileName().toStdString();
     EXPECT_TRUE(store.readAll().contains("Castle By The Sea Estates"));
     EXPECT_TRUE(store.fileName().endsWith("/config/Vodarevov/Zozaveved.conf"));
+}
+
+TEST(WorkFolder, IsPrivateLiesInTempOrTheSystemFolderAndGoesAtTheEnd)
+{
+    const QString temp = TestEnvironment::newFolder("TEMP");
+    const QString system = TestEnvironment::newFolder("TMPDIR");
+    const QByteArray oldTemp = qgetenv("TEMP"), oldTmpDir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(system));
+
+    for (const auto& [value, parent] : {std::pair{temp, temp}, std::pair{QString(), system}}) {
+        qputenv("TEMP", QFile::encodeName(value));
+        WorkFolder::remove();
+        const QString folder = WorkFolder::path();
+        EXPECT_EQ(QFileInfo(folder).absolutePath(), parent);
+        EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::ReadGroup | QFile::WriteOther),
+                  QFile::Permissions());
+        WriteBytesToFile("x", WorkFolder::file("template.doc"));
+        WorkFolder::remove();
+        EXPECT_FALSE(QFileInfo::exists(folder));
+    }
+    qputenv("TEMP", oldTemp);
+    qputenv("TMPDIR", oldTmpDir);
 }
