@@ -63,3 +63,49 @@ TEST(OfficeDocument, RendersTheFirstPageWithItsShapes)
     if (qEnvironmentVariableIsSet("ZOZAVEVED_KEEP_RENDERING"))
         page.save(qEnvironmentVariable("ZOZAVEVED_KEEP_RENDERING")), printf("render %lld ms\n", ms);
 }
+
+TEST(OfficeDocument, InsertsValuesLiterallyUnderTheMatchingRules)
+{
+    const QString longText = QString("Grand Ballroom of the Old Harbour Hotel ").repeated(6).trimmed();
+    const QStringList values = {
+        // A later phrase inside a value is replaced too: case ignored, inside a longer word.
+        "Parents of gROOM's nAMEs & Co. $1 \\1",
+        "Zoë Ångström-Łukasiewicz",
+        "Иван Петров Ὀδυσσεύς",
+        "a\\nb\\tc \\ [end] (x) *y* ? ^p",
+        "“Quoted” 'single' \"double\"",
+        "",                                        // an empty value removes its phrase
+        longText,
+        "Bride's Name",                            // an earlier phrase inside a value stays
+    };
+    const QString text = catdocText(fillAndSave(values));
+    const QString expected[] = {
+        "Mr. & Mrs. Parents of Иван Петров Ὀδυσσεύςs & Co. $1 \\1",
+        "Zoë Ångström-Łukasiewicz",
+        "a\\nb\\tc \\ [end] (x) *y* ? ^p",
+        "“Quoted” 'single' \"double\"",
+        "At Bride's Name. ",
+    };
+    for (const QString& line : expected)
+        EXPECT_EQ(text.count(line), 2) << line.toStdString() << "\n" << text.toStdString();
+    EXPECT_EQ(text.count(longText), 2);
+    EXPECT_FALSE(text.contains("Two thousand"));
+    EXPECT_FALSE(text.contains("[Year]"));
+}
+
+TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
+{
+    const QString missing = TestEnvironment::root() + "/missing.doc";
+    try {
+        sharedOffice().open(missing);
+        FAIL() << "opened a missing file";
+    } catch (const Failure& failure) {
+        EXPECT_TRUE(failure.description().startsWith("The office engine cannot open " + missing))
+            << failure.what();
+    }
+    auto document = sharedOffice().open(writtenTemplate());
+    Find wildcards = PlaceholderTable::find("B*s", "x");
+    wildcards.matchWildcards = true;
+    EXPECT_THROW(document->replaceAll(wildcards), Failure);
+    EXPECT_THROW(document->saveAsWord97(TestEnvironment::root() + "/no/such/folder/out.doc"), Failure);
+}
