@@ -88,7 +88,7 @@ void OfficeDocument::replaceAll(const Find& find)
 void OfficeDocument::saveAsWord97(const QString& path)
 {
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-    if (!mDocument->saveAs(url.constData(), "doc", nullptr))
+    if (!mDocument->saveAs(url.constData(), "doc", nullptr) || QFileInfo(path).size() <= 0)
         throw Failure(QString("The office engine cannot save %1.").arg(QDir::toNativeSeparators(path)));
 }
 

@@ -107,5 +107,7 @@ TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
     Find wildcards = PlaceholderTable::find("B*s", "x");
     wildcards.matchWildcards = true;
     EXPECT_THROW(document->replaceAll(wildcards), Failure);
-    EXPECT_THROW(document->saveAsWord97(TestEnvironment::root() + "/no/such/folder/out.doc"), Failure);
+    const QString notAFolder = TestEnvironment::root() + "/plain-file";
+    Main::WriteBytesToFile("x", notAFolder);
+    EXPECT_THROW(document->saveAsWord97(notAFolder + "/out.doc"), Failure);
 }
