@@ -26,6 +26,12 @@ void TestEnvironment::setUp()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base + "/runtime"));
 }
 
+void TestEnvironment::tearDown()
+{
+    delete folder;
+    folder = nullptr;
+}
+
 QString TestEnvironment::root()
 {
     return folder->path();

@@ -7,6 +7,7 @@
 class TestEnvironment {
 public:
     static void setUp();
+    static void tearDown();
     static QString root();
     // A fresh empty folder inside the test program's folder.
     static QString newFolder(const QString& name);

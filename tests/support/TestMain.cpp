@@ -17,5 +17,7 @@ int main(int argc, char* argv[])
     // No browser opens from a test, whatever the draw at start-up.
     Main::SetHomePageOpener([](const QUrl&) { return true; });
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    const int result = RUN_ALL_TESTS();
+    TestEnvironment::tearDown();
+    return result;
 }
