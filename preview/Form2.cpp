@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -391,6 +392,15 @@ void Form2::showEvent(QShowEvent* event)
 {
     Form_Activate();
     QWidget::showEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // A line round the viewport, on the window, so that the viewport itself keeps no border.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(Picture2->geometry().adjusted(-1, -1, 0, 0));
 }
 
 void Form2::closeEvent(QCloseEvent* event)
