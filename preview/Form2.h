@@ -45,7 +45,7 @@ public:
 
     // True when it drew; false when the zoomed size reached the limit.
     bool RedrawImage();
-    // The next two throw to their guarded caller.
+    // These have no error report of their own: they throw to their guarded caller.
     void SetupScrollbars();
     void ChangeZoom(qint16 direction);
     void ApplyZoom(float zoom);
