@@ -11,5 +11,7 @@ int main(int argc, char* argv[])
 
     Form1& details = Forms::form1();
     details.showCentred();
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    Forms::unloadAll();
+    return result;
 }

@@ -286,8 +286,8 @@ TEST_F(PreviewWindow, ThePointerIsTheHandOverButtonsUnlessBusy)
         SCOPED_TRACE(c.over);
         form.pointer().set(c.before);
         QWidget* widget = widgets.at(c.over);
-        QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), widget->mapToGlobal(QPointF(1, 1)));
-        QApplication::sendEvent(widget, &enter);
+        QTest::mouseMove(widget, QPoint(1, 1));
+        QTest::mouseMove(widget, QPoint(2, 2));
         EXPECT_EQ(form.pointer().state(), c.after);
     }
 }

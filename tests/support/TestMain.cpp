@@ -1,3 +1,4 @@
+#include "shell/Forms.h"
 #include "shell/Main.h"
 #include "shell/ProgramEnd.h"
 #include "support/TestEnvironment.h"
@@ -18,6 +19,7 @@ int main(int argc, char* argv[])
     Main::SetHomePageOpener([](const QUrl&) { return true; });
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
+    Forms::unloadAll();  // windows go before the application does
     TestEnvironment::tearDown();
     return result;
 }
