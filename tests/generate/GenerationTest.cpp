@@ -6,6 +6,8 @@
 #include "shell/ProgramEnd.h"
 #include "shell/WorkFolder.h"
 #include "support/AnsweringMessageBoxes.h"
+#include "support/AnsweringSaveDialog.h"
+#include "preview/PictureBox.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
@@ -125,4 +127,66 @@ TEST_F(Generation, ASecondPressWhileGeneratingIsIgnored)
     EXPECT_EQ(pressesDuring, 1);
     EXPECT_EQ(workFiles().size(), filesBefore + 1) << workFiles().join(" ").toStdString();
     EXPECT_FALSE(details->mBusy);
+}
+
+namespace {
+
+// Share of the picture's pixels in the frames' amber.
+double amberShare(const QImage& picture)
+{
+    const QImage small = picture.scaled(400, 300).convertToFormat(QImage::Format_RGB32);
+    int amber = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QColor c = small.pixelColor(x, y);
+            amber += c.red() > 150 && c.green() > 90 && c.green() < 190 && c.blue() < 90;
+        }
+    return double(amber) / (small.width() * small.height());
+}
+
+}  // namespace
+
+TEST_F(Generation, StartSaveBackChangeStartAgainSaveAgain)
+{
+    AnsweringSaveDialog saveDialog;
+    const QString folder = TestEnvironment::newFolder("saved");
+    details->PushButton3->click();
+    details->PushButton1->click();
+
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const QImage first = preview.Zoom_Ori->picture();
+    EXPECT_GT(first.width(), 500);
+    EXPECT_GT(amberShare(first), 0.01);  // the ornamental frames are there
+    const QString firstDocument = preview.mWordFile;
+
+    saveDialog.answers << folder + "/Lynne-Anderson.doc";
+    preview.PushButton6->click();
+    EXPECT_EQ(boxes.shown.last().text, "Done.");
+    const QString saved = catdocText(folder + "/Lynne-Anderson.doc");
+    EXPECT_EQ(saved.count("Savannah Lynne"), 2);
+    EXPECT_EQ(saved.count("Jeremy Ryan Anderson"), 2);
+
+    preview.PushButton8->click();
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(QFile::exists(firstDocument));
+
+    details->txtGroomsName->setText("Oliver Grant");
+    details->PushButton1->click();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_NE(preview.mWordFile, firstDocument);
+    EXPECT_NE(preview.Zoom_Ori->picture(), first);  // the preview shows the new text
+
+    saveDialog.answers << folder + "/Lynne-Grant";  // saved under exactly this name
+    preview.PushButton6->click();
+    const QString again = catdocText(folder + "/Lynne-Grant");
+    EXPECT_EQ(again.count("Oliver Grant"), 2);
+    EXPECT_FALSE(again.contains("Jeremy"));
+    EXPECT_EQ(boxes.texts(), QStringList({"Done.", "Done."}));
+
+    const QString secondDocument = preview.mWordFile;
+    preview.close();
+    EXPECT_TRUE(ProgramEnd::hasEnded());
+    EXPECT_FALSE(QFile::exists(secondDocument));
 }

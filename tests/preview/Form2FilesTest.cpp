@@ -1,5 +1,5 @@
 #include "details/Form1.h"
-#include "preview/AnsweringSaveDialog.h"
+#include "support/AnsweringSaveDialog.h"
 #include "preview/Form2.h"
 #include "shell/Forms.h"
 #include "shell/ProgramEnd.h"
