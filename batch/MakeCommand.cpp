@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -31,6 +32,25 @@ void sayError(const QString& message)
 }
 
 std::unique_ptr<InvitationMaker> theMaker;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterruption(int)
+{
+    interrupted = 1;
+}
+
+// Ctrl+C or a request to end stops a batch between two invitations, so that no file is left
+// half made and the work folder is removed. Installed after the office is loaded, because
+// the office installs handlers of its own that end the process at once.
+void catchInterruptions()
+{
+    struct sigaction action = {};
+    action.sa_handler = noteInterruption;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
 
 // Loads the office. Its own temporary files go into the run's work folder, which goes when
 // the command ends. What it prints on standard error ("No language allowlisted, ...") is
@@ -99,6 +119,7 @@ InvitationMaker* MakeCommand::maker()
         sayError(failure.description());
         return nullptr;
     }
+    catchInterruptions();
     if (!office) {
         sayError(whyNot + " Set ZOZAVEVED_OFFICE_DIR to the office's program folder.");
         if (!officeSaid.isEmpty())
@@ -160,6 +181,10 @@ int MakeCommand::makeBatch(const MakeOptions& options)
     const int count = int(rows.size());
     int failed = 0;
     for (int row = 1; row <= count; ++row) {
+        if (interrupted) {
+            sayError(QString("Interrupted after %1 of %2 invitations.").arg(row - 1).arg(count));
+            return Interrupted;
+        }
         const QString name = batchName(row, count);
         const QString document = name + ".doc";
         const QString picture = options.batchPreviews ? name + ".png" : QString();

@@ -10,7 +10,7 @@ class InvitationMaker;
 // row of a details file. Messages and progress go to standard error.
 class MakeCommand {
 public:
-    enum ExitCode { Success = 0, Failed = 1, WrongUsage = 2 };
+    enum ExitCode { Success = 0, Failed = 1, WrongUsage = 2, Interrupted = 130 };
 
     // The whole command: reads the arguments and runs them.
     static int run(const QStringList& arguments);

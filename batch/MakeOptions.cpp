@@ -133,6 +133,8 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         throw Failure("--preview needs a picture file name ending in .png or .bmp.");
     if (previewGiven && !isPictureName(options.preview))
         throw Failure(QString("The preview %1 must end in .png or .bmp.").arg(options.preview));
+    if (previewGiven && QFileInfo(options.preview).absoluteFilePath() == QFileInfo(options.output).absoluteFilePath())
+        throw Failure("The document and its preview cannot be the same file.");
     options.details = sample ? InvitationDetails::sample() : InvitationDetails();
     for (const QString& key : detailsGiven)
         options.details.set(key, given.value(key));
@@ -174,5 +176,5 @@ QString MakeOptions::usage()
         "\n"
         "An existing file is replaced only once its new version is complete.\n"
         "Exit status: 0 when every invitation was made, 1 when something failed,\n"
-        "2 when the command line is wrong.\n");
+        "2 when the command line is wrong, 130 when a batch was interrupted.\n");
 }

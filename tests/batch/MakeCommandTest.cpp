@@ -7,11 +7,13 @@
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace {
@@ -262,6 +264,42 @@ TEST(MakeCommand, AFailingInvitationDoesNotStopTheBatch)
     EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-002.doc", "invitation-003.doc"}));
     EXPECT_EQ(filesIn(folder + "/out/invitation-002.doc"), QStringList({"inside"}));
     EXPECT_EQ(catdocText(folder + "/out/invitation-003.doc").count("Three"), 2);
+}
+
+TEST(MakeCommand, AnInterruptedBatchStopsBetweenInvitations)
+{
+    const QString folder = TestEnvironment::newFolder("batch-interrupted");
+    QByteArray csv = "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+                     "Wedding Time,Wedding Location\n";
+    for (int row = 1; row <= 30; ++row)
+        csv += QString("Bride %1,b,c,d,e,f,g,h\n").arg(row).toUtf8();
+    writeFile(folder + "/details.csv", csv);
+    const QString temp = TestEnvironment::newFolder("temp");
+    QProcess command;
+    command.setProcessEnvironment(commandEnvironment(temp));
+    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--preview"});
+    command.setReadChannel(QProcess::StandardError);
+    QByteArray errors;
+    while (!errors.contains("[1/30]") && command.waitForReadyRead(120000))
+        errors += command.readAllStandardError();
+    ASSERT_TRUE(errors.contains("[1/30]")) << errors.toStdString();
+    ::kill(pid_t(command.processId()), SIGINT);
+    command.waitForFinished(120000);
+    errors += command.readAllStandardError();
+
+    ASSERT_EQ(command.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(command.exitCode(), 130);
+    EXPECT_TRUE(errors.contains("zozaveved-make: Interrupted after ")) << errors.toStdString();
+    // Whole invitations only, each with its picture, and the work folder is gone.
+    const QStringList made = filesIn(folder + "/out");
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_LT(made.size(), 60);
+    for (const QString& file : made) {
+        EXPECT_TRUE(QRegularExpression("^invitation-0\\d\\d\\.(doc|png)$").match(file).hasMatch()) << file.toStdString();
+        const QString partner = file.endsWith(".doc") ? QString(file).replace(".doc", ".png") : QString(file).replace(".png", ".doc");
+        EXPECT_TRUE(made.contains(partner)) << file.toStdString();
+    }
+    EXPECT_EQ(filesIn(temp), QStringList());
 }
 
 TEST(MakeCommand, WrongInputIsReportedWithoutTouchingTheOffice)

@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrongLine{"GivenTwice", {"--year", "1", "--year", "2", "-o", "a.doc"}, "--year is given more than once"},
         WrongLine{"PreviewWithoutName", {"-o", "a.doc", "--preview"}, "--preview needs a picture file name"},
         WrongLine{"PreviewOtherFormat", {"-o", "a.doc", "--preview", "a.jpg"}, "must end in .png or .bmp"},
+        WrongLine{"PreviewIsTheDocument", {"-o", "a.png", "--preview", "./a.png"}, "cannot be the same file"},
         WrongLine{"SampleTakesNoValue", {"--sample=yes", "-o", "a.doc"}, "--sample takes no value"},
         WrongLine{"OutDirAlone", {"-o", "a.doc", "--out-dir", "x"}, "--out-dir is for --batch"},
         WrongLine{"BatchWithoutOutDir", {"--batch", "d.csv"}, "needs --out-dir"},
