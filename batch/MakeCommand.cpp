@@ -62,12 +62,16 @@ Office* loadOffice(QString* whyNot, QString* officeSaid)
         qputenv(variable, folder);
     const QString logPath = WorkFolder::file("office.log");
     std::fflush(stderr);
-    const int ownError = ::dup(STDERR_FILENO);
-    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    const int ownError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     FILE* own = ownError >= 0 ? ::fdopen(ownError, "w") : nullptr;
     if (own && log >= 0) {
         ::dup2(log, STDERR_FILENO);
         messages = own;
+    } else if (own) {
+        std::fclose(own);
+    } else if (ownError >= 0) {
+        ::close(ownError);
     }
     if (log >= 0)
         ::close(log);
