@@ -1,0 +1,24 @@
+#pragma once
+
+#include "batch/InvitationDetails.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+// A file of invitation details in CSV (RFC 4180): a header row that names the eight detail
+// columns in any order, then one row an invitation. Fields may be quoted, and a quoted field
+// may hold commas, doubled quotes and line breaks. UTF-8 with or without a byte order mark;
+// lines end in CRLF or LF. Blank lines are skipped.
+class DetailsCsv {
+public:
+    struct Row {
+        int line = 0;  // the line on which the row starts, from 1
+        InvitationDetails details;
+    };
+
+    // Reads the file; throws a Failure naming the file, and the line when the text is wrong.
+    static QList<Row> read(const QString& path);
+    // The same for text already read; `name` names it in messages.
+    static QList<Row> parse(const QByteArray& bytes, const QString& name);
+};

@@ -1,0 +1,213 @@
+#include "batch/MakeCommand.h"
+
+#include "batch/DetailsCsv.h"
+#include "batch/InvitationMaker.h"
+#include "engine/Office.h"
+#include "shell/Failure.h"
+#include "shell/WorkFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <unistd.h>
+
+namespace {
+
+// The command's own messages. Once the office is loaded they have standard error to
+// themselves, and the office's chatter goes to a log in the work folder.
+FILE* messages = stderr;
+
+void say(const QString& line)
+{
+    std::fputs((line + '\n').toUtf8().constData(), messages);
+    std::fflush(messages);
+}
+
+void sayError(const QString& message)
+{
+    say("zozaveved-make: " + message);
+}
+
+std::unique_ptr<InvitationMaker> theMaker;
+
+volatile std::sig_atomic_t interrupted = 0;
+
+void noteInterruption(int)
+{
+    interrupted = 1;
+}
+
+// Ctrl+C or a request to end stops a batch between two invitations, so that no file is left
+// half made and the work folder is removed. Installed after the office is loaded, because
+// the office installs handlers of its own that end the process at once.
+void catchInterruptions()
+{
+    struct sigaction action = {};
+    action.sa_handler = noteInterruption;
+    sigemptyset(&action.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &action, nullptr);
+}
+
+// Loads the office. Its own temporary files go into the run's work folder, which goes when
+// the command ends. What it prints on standard error ("No language allowlisted, ...") is
+// kept apart from the command's messages, and shown only when it cannot be loaded.
+Office* loadOffice(QString* whyNot, QString* officeSaid)
+{
+    const QByteArray folder = QFile::encodeName(WorkFolder::path());
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
+        qputenv(variable, folder);
+    const QString logPath = WorkFolder::file("office.log");
+    std::fflush(stderr);
+    const int ownError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
+    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    FILE* own = ownError >= 0 ? ::fdopen(ownError, "w") : nullptr;
+    if (own && log >= 0) {
+        ::dup2(log, STDERR_FILENO);
+        messages = own;
+    } else if (own) {
+        std::fclose(own);
+    } else if (ownError >= 0) {
+        ::close(ownError);
+    }
+    if (log >= 0)
+        ::close(log);
+    Office* office = Office::load(whyNot);
+    if (!office) {
+        std::fflush(stderr);
+        QFile output(logPath);
+        if (output.open(QIODevice::ReadOnly))
+            *officeSaid = QString::fromUtf8(output.readAll()).trimmed();
+    }
+    return office;
+}
+
+}  // namespace
+
+int MakeCommand::run(const QStringList& arguments)
+{
+    MakeOptions options;
+    try {
+        options = MakeOptions::parse(arguments);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        say("Try 'zozaveved-make --help' for more information.");
+        return WrongUsage;
+    }
+    switch (options.mode) {
+    case MakeOptions::Mode::Help:
+        std::fputs(MakeOptions::usage().toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return Success;
+    case MakeOptions::Mode::Single:
+        return makeOne(options);
+    case MakeOptions::Mode::Batch:
+        return makeBatch(options);
+    }
+    return Failed;
+}
+
+InvitationMaker* MakeCommand::maker()
+{
+    if (theMaker)
+        return theMaker.get();
+    QString whyNot;
+    QString officeSaid;
+    Office* office = nullptr;
+    try {
+        office = loadOffice(&whyNot, &officeSaid);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return nullptr;
+    }
+    catchInterruptions();
+    if (!office) {
+        sayError(whyNot + " Set ZOZAVEVED_OFFICE_DIR to the office's program folder.");
+        if (!officeSaid.isEmpty())
+            say("The office said: " + officeSaid);
+        return nullptr;
+    }
+    try {
+        theMaker = std::make_unique<InvitationMaker>(*office);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return nullptr;
+    }
+    return theMaker.get();
+}
+
+int MakeCommand::makeOne(const MakeOptions& options)
+{
+    InvitationMaker* invitations = maker();
+    if (!invitations)
+        return Failed;
+    try {
+        invitations->make(options.details, options.output, options.preview);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
+    return Success;
+}
+
+QString MakeCommand::batchName(int row, int count)
+{
+    const int width = qMax(3, int(QString::number(count).size()));
+    return QString("invitation-%1").arg(row, width, 10, QChar('0'));
+}
+
+int MakeCommand::makeBatch(const MakeOptions& options)
+{
+    QList<DetailsCsv::Row> rows;
+    try {
+        rows = DetailsCsv::read(options.detailsFile);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
+    if (rows.isEmpty()) {
+        sayError(QString("%1 holds no invitations: it has a header row only.")
+                     .arg(QDir::toNativeSeparators(options.detailsFile)));
+        return Failed;
+    }
+    const QString folder = QDir(options.outputFolder).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        sayError(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+        return Failed;
+    }
+    InvitationMaker* invitations = maker();
+    if (!invitations)
+        return Failed;
+
+    const int count = int(rows.size());
+    int failed = 0;
+    for (int row = 1; row <= count; ++row) {
+        if (interrupted) {
+            sayError(QString("Interrupted after %1 of %2 invitations.").arg(row - 1).arg(count));
+            return Interrupted;
+        }
+        const QString name = batchName(row, count);
+        const QString document = name + ".doc";
+        const QString picture = options.batchPreviews ? name + ".png" : QString();
+        const QString progress = QString("[%1/%2] %3").arg(row).arg(count).arg(document);
+        try {
+            invitations->make(rows[row - 1].details, folder + "/" + document,
+                              picture.isEmpty() ? QString() : folder + "/" + picture);
+            say(picture.isEmpty() ? progress : progress + " " + picture);
+        } catch (const Failure& failure) {
+            ++failed;
+            say(QString("%1 failed (row from line %2): %3")
+                    .arg(progress)
+                    .arg(rows[row - 1].line)
+                    .arg(failure.description()));
+        }
+    }
+    if (failed > 0) {
+        sayError(QString("%1 of %2 invitations failed.").arg(failed).arg(count));
+        return Failed;
+    }
+    return Success;
+}

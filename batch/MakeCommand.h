@@ -1,0 +1,28 @@
+#pragma once
+
+#include "batch/MakeOptions.h"
+
+#include <functional>
+
+class InvitationMaker;
+
+// What zozaveved-make does once its command line is read: one invitation, or one for every
+// row of a details file. Messages and progress go to standard error.
+class MakeCommand {
+public:
+    enum ExitCode { Success = 0, Failed = 1, WrongUsage = 2, Interrupted = 130 };
+
+    // The whole command: reads the arguments and runs them.
+    static int run(const QStringList& arguments);
+
+    static int makeOne(const MakeOptions& options);
+    static int makeBatch(const MakeOptions& options);
+
+    // "invitation-007" for row 7 of a batch of `count`: at least three digits, more when the
+    // batch needs them, so that the names sort in row order.
+    static QString batchName(int row, int count);
+
+private:
+    // The office and the template, loaded once; null after a reported failure.
+    static InvitationMaker* maker();
+};

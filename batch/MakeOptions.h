@@ -1,0 +1,30 @@
+#pragma once
+
+#include "batch/InvitationDetails.h"
+
+#include <QString>
+#include <QStringList>
+
+// What the command line of zozaveved-make asks for.
+struct MakeOptions {
+    enum class Mode { Help, Single, Batch };
+
+    Mode mode = Mode::Single;
+
+    // One invitation: its details, the document and, when asked for, the picture.
+    InvitationDetails details;
+    QString output;
+    QString preview;
+
+    // A batch: the details file, the folder that receives the invitations and whether each
+    // gets a picture too.
+    QString detailsFile;
+    QString outputFolder;
+    bool batchPreviews = false;
+
+    // Reads the arguments that follow the program name. Throws a Failure that says what is
+    // wrong with them.
+    static MakeOptions parse(const QStringList& arguments);
+
+    static QString usage();
+};

@@ -1,0 +1,236 @@
+// Timings of the office engine path: filling, saving and rendering an invitation in the
+// loaded office, against the office's own command line, which starts anew for every file.
+#include "details/SampleData.h"
+#include "engine/Office.h"
+#include "engine/OfficeDocument.h"
+#include "generate/InvitationTemplate.h"
+#include "generate/PlaceholderTable.h"
+#include "generate/PreviewPicture.h"
+#include "shell/Main.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QTemporaryDir* scratch = nullptr;
+
+QString scratchFile(const QString& name)
+{
+    return scratch->filePath(name);
+}
+
+Office& office()
+{
+    QString whyNot;
+    Office* loaded = Office::load(&whyNot);
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
+        std::exit(1);
+    }
+    return *loaded;
+}
+
+// The template as the program writes it out.
+QString templatePath()
+{
+    static const QString path = [] {
+        const QString file = scratchFile("template.doc");
+        Main::WriteBytesToFile(InvitationTemplate::bytes(), file);
+        return file;
+    }();
+    return path;
+}
+
+// The sample wedding in the order of the placeholder table.
+QStringList sampleValues()
+{
+    const QStringList texts = SampleData::texts();  // in the order of the fields
+    return {texts[2], texts[0], texts[1], texts[3], texts[4], texts[5], texts[6], texts[7]};
+}
+
+void fillAndSave(const QString& out)
+{
+    std::unique_ptr<OfficeDocument> document = office().open(templatePath());
+    const QStringList phrases = PlaceholderTable::phrases();
+    const QStringList values = sampleValues();
+    for (int i = 0; i < PlaceholderTable::Count; ++i)
+        document->replaceAll(PlaceholderTable::find(phrases[i], values[i]));
+    document->saveAsWord97(out);
+}
+
+bool run(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(600000);
+    return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// What zozaveved-make does for one invitation with a preview: fill, save, reopen the saved
+// document and render page 1.
+void BM_FillSaveRender(benchmark::State& state)
+{
+    const QString out = scratchFile("fill-save-render.doc");
+    for (auto _ : state) {
+        fillAndSave(out);
+        std::unique_ptr<OfficeDocument> saved = office().open(out);
+        QImage picture = PreviewPicture::render(*saved);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FillSaveRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same, rendering the filled document while it is still open instead of the saved file.
+void BM_FillSaveRenderOpenDocument(benchmark::State& state)
+{
+    const QString out = scratchFile("fill-save-render-open.doc");
+    for (auto _ : state) {
+        std::unique_ptr<OfficeDocument> document = office().open(templatePath());
+        const QStringList phrases = PlaceholderTable::phrases();
+        const QStringList values = sampleValues();
+        for (int i = 0; i < PlaceholderTable::Count; ++i)
+            document->replaceAll(PlaceholderTable::find(phrases[i], values[i]));
+        document->saveAsWord97(out);
+        QImage picture = PreviewPicture::render(*document);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_FillSaveRenderOpenDocument)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Opening a saved invitation and rendering page 1: the picture part of BM_FillSaveRender.
+void BM_OpenAndRender(benchmark::State& state)
+{
+    const QString out = scratchFile("open-render.doc");
+    fillAndSave(out);
+    for (auto _ : state) {
+        std::unique_ptr<OfficeDocument> document = office().open(out);
+        QImage picture = PreviewPicture::render(*document);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_OpenAndRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FillSave(benchmark::State& state)
+{
+    const QString out = scratchFile("fill-save.doc");
+    for (auto _ : state)
+        fillAndSave(out);
+}
+BENCHMARK(BM_FillSave)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Page 1 of an open, filled document.
+void BM_Render(benchmark::State& state)
+{
+    const QString out = scratchFile("render.doc");
+    fillAndSave(out);
+    std::unique_ptr<OfficeDocument> document = office().open(out);
+    for (auto _ : state) {
+        QImage picture = PreviewPicture::render(*document);
+        benchmark::DoNotOptimize(picture.constBits());
+    }
+}
+BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The office's own command line: a new office process for every file. It reports success
+// even when it writes nothing (the office installed here has no PNG export for text
+// documents), so success is judged by the file it leaves.
+bool sofficeConvert(const QString& format, const QString& outDir)
+{
+    const QString profile = scratchFile("soffice-profile");
+    const QString result = outDir + "/template." + format;
+    QFile::remove(result);
+    run("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(profile).toString(), "--headless",
+                    "--convert-to", format, "--outdir", outDir, templatePath()});
+    return QFile::exists(result);
+}
+
+void sofficeConvertEach(benchmark::State& state, const QString& format, int files)
+{
+    const QString outDir = scratchFile("soffice-" + format);
+    sofficeConvert(format, outDir);  // the office's profile is made once, untimed
+    for (auto _ : state)
+        for (int i = 0; i < files; ++i)
+            if (!sofficeConvert(format, outDir)) {
+                state.SkipWithError(qPrintable("soffice wrote no " + format));
+                break;
+            }
+}
+
+void BM_SofficeConvertToPng(benchmark::State& state)
+{
+    sofficeConvertEach(state, "png", 1);
+}
+BENCHMARK(BM_SofficeConvertToPng)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// PDF export renders the page too, and this office has it.
+void BM_SofficeConvertToPdf(benchmark::State& state)
+{
+    sofficeConvertEach(state, "pdf", 1);
+}
+BENCHMARK(BM_SofficeConvertToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// Twenty invitations with pictures: one zozaveved-make batch ...
+void BM_Batch20WithPreviews(benchmark::State& state)
+{
+    QByteArray csv = "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+                     "Wedding Time,Wedding Location\n";
+    for (int row = 1; row <= 20; ++row)
+        csv += QString("Bride %1,Groom %1,Mr. and Mrs. Lynne %1,Mr. and Mrs. Anderson %1,"
+                       "\"Saturday, The %1th Of September\",Two Thousand and Fifteen,Eleven O'Clock,"
+                       "Castle By The Sea Estates\n")
+                   .arg(row)
+                   .toUtf8();
+    const QString details = scratchFile("batch20.csv");
+    QFile file(details);
+    if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        state.SkipWithError("cannot write the details file");
+    file.close();
+    const QString outDir = scratchFile("batch20");
+    for (auto _ : state)
+        if (!run(ZOZAVEVED_MAKE, {"--batch", details, "--out-dir", outDir, "--preview"}))
+            state.SkipWithError("zozaveved-make failed");
+}
+BENCHMARK(BM_Batch20WithPreviews)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// ... against twenty runs of the office's command line, which only renders and fills nothing.
+void BM_Soffice20ConvertToPdf(benchmark::State& state)
+{
+    sofficeConvertEach(state, "pdf", 20);
+}
+BENCHMARK(BM_Soffice20ConvertToPdf)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // The benchmark keeps to folders of its own: its own office profile, cache and temp.
+    scratch = new QTemporaryDir(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
+    for (const char* sub : {"home", "cache", "temp"})
+        QDir().mkpath(scratch->filePath(sub));
+    qputenv("HOME", QFile::encodeName(scratch->filePath("home")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch->filePath("cache")));
+    for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
+        qputenv(variable, QFile::encodeName(scratch->filePath("temp")));
+    QCoreApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Vodarevov");
+    QCoreApplication::setApplicationName("Zozaveved");
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    office();  // loaded once, before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::fflush(stdout);
+    // The office is not torn down; the scratch folder is all there is to remove.
+    delete scratch;
+    std::_Exit(0);
+}

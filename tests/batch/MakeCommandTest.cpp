@@ -1,0 +1,384 @@
+// zozaveved-make run as a user runs it: a child process with the real office.
+#include "details/SampleData.h"
+#include "support/SharedOffice.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QUrl>
+#include <QXmlStreamReader>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <signal.h>
+#include <unistd.h>
+
+namespace {
+
+struct CommandRun {
+    bool finished = false;  // ended normally, not by a signal
+    int exitCode = -1;
+    QString errors;
+    QString temp;  // the TEMP folder the command was given
+};
+
+QProcessEnvironment commandEnvironment(const QString& temp)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The command needs no display: it is a console program.
+    for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(variable);
+    environment.insert("HOME", TestEnvironment::root() + "/home");
+    environment.insert("TEMP", temp);
+    environment.insert("TMPDIR", temp);
+    return environment;
+}
+
+CommandRun make(const QStringList& arguments, const QMap<QString, QString>& variables = {},
+         const std::function<void()>& inChild = {})
+{
+    CommandRun run;
+    run.temp = TestEnvironment::newFolder("temp");
+    QProcessEnvironment environment = commandEnvironment(run.temp);
+    for (auto it = variables.begin(); it != variables.end(); ++it)
+        environment.insert(it.key(), it.value());
+    QProcess command;
+    command.setProcessEnvironment(environment);
+    if (inChild)
+        command.setChildProcessModifier(inChild);
+    command.start(ZOZAVEVED_MAKE, arguments);
+    command.waitForFinished(300000);
+    run.finished = command.exitStatus() == QProcess::NormalExit;
+    run.exitCode = command.exitCode();
+    run.errors = QString::fromUtf8(command.readAllStandardError());
+    return run;
+}
+
+QStringList filesIn(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDir::Name);
+}
+
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// The text of a document as the office's own converter reads it back; catdoc does not show
+// letters beyond the Basic Multilingual Plane.
+QString officeText(const QString& document)
+{
+    const QString folder = TestEnvironment::newFolder("convert");
+    QProcess soffice;
+    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
+                              "--headless", "--convert-to", "fodt", "--outdir", folder, document});
+    soffice.waitForFinished(120000);
+    QFile flat(folder + "/" + QFileInfo(document).completeBaseName() + ".fodt");
+    if (!flat.open(QIODevice::ReadOnly))
+        return {};
+    QString text;
+    QXmlStreamReader xml(&flat);
+    bool inBody = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.qualifiedName() == u"office:body")
+            inBody = true;
+        if (!inBody)
+            continue;
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.qualifiedName() == u"text:s")
+            text += QString(qMax(1, xml.attributes().value("text:c").toInt()), ' ');
+        else if (xml.isStartElement() && xml.qualifiedName() == u"text:tab")
+            text += '\t';
+        else if (xml.isStartElement() && xml.qualifiedName() == u"text:line-break")
+            text += '\n';
+        else if (xml.isEndElement() && (xml.qualifiedName() == u"text:p" || xml.qualifiedName() == u"text:h"))
+            text += '\n';
+    }
+    return text;
+}
+
+void expectAPicture(const QString& path)
+{
+    QImage picture(path);
+    ASSERT_FALSE(picture.isNull()) << path.toStdString();
+    EXPECT_EQ(picture.width(), 1584);
+    EXPECT_EQ(picture.height(), 1584 * 12240 / 15840);
+    EXPECT_NEAR(picture.dotsPerMeterX(), 288 / 0.0254, 1);
+    // Something is drawn: the frames are amber, far from white.
+    int coloured = 0;
+    for (int y = 0; y < picture.height(); y += 8)
+        for (int x = 0; x < picture.width(); x += 8)
+            coloured += qGray(picture.pixel(x, y)) < 200;
+    EXPECT_GT(coloured, 500);
+}
+
+void expectEachTwice(const QString& text, const QStringList& values)
+{
+    for (const QString& value : values)
+        EXPECT_EQ(text.count(value), 2) << "value: " << value.toStdString() << "\n" << text.toStdString();
+}
+
+const QStringList SamplePhrases = {"Bride's Parents", "Bride’s Parents", "Bride's Name", "Bride’s Name",
+                                   "Groom's Name",    "Groom’s Name",    "Groom's Parents", "Groom’s Parents",
+                                   "Saturday the Twenty-First of June", "Two thousand and [Year]",
+                                   "Eleven O'clock in the morning", "Eleven O’clock in the morning",
+                                   "Location City, State", "Twenty-First", "morning"};
+
+const char* const CutInstruction = "Cut along dotted line (US Size  5x7 inches)";
+
+TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
+{
+    const QString folder = TestEnvironment::newFolder("one");
+    const CommandRun run = make({"--sample", "--groom-name", "Theodore Quill", "-o", folder + "/invitation.doc",
+                          "--preview", folder + "/invitation.png"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, "");  // the office's own chatter stays out of the command's messages
+    EXPECT_EQ(filesIn(folder), QStringList({"invitation.doc", "invitation.png"}));
+    EXPECT_EQ(filesIn(run.temp), QStringList());  // the work folder went with the command
+
+    EXPECT_TRUE(contentOf(folder + "/invitation.doc").startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
+    const QString text = catdocText(folder + "/invitation.doc");
+    QStringList values = SampleData::texts();
+    values[1] = "Theodore Quill";
+    expectEachTwice(text, values);
+    EXPECT_FALSE(text.contains("Jeremy"));
+    EXPECT_TRUE(text.contains("Mr. & Mrs. Mr. and Mrs. Alan Lynne"));
+    EXPECT_EQ(text.count(CutInstruction), 1) << text.toStdString();
+    for (const QString& phrase : SamplePhrases)
+        EXPECT_FALSE(text.contains(phrase, Qt::CaseInsensitive)) << phrase.toStdString();
+    expectAPicture(folder + "/invitation.png");
+}
+
+TEST(MakeCommand, ValuesComeOutExactlyAsTyped)
+{
+    // Two invitations, eight awkward values each, in the order of the detail options.
+    const QStringList options = {"--bride-name", "--groom-name", "--bride-parents", "--groom-parents",
+                                 "--date", "--year", "--time", "--location"};
+    const QList<QStringList> invitations = {
+        {"Anna & Bob $1 $0 $& \\1",
+         R"(Back\slash \n \t \\ end\)",
+         "[Year] [Bride] (open *star +plus ?q ^caret .dot |pipe {brace}",
+         "\"double\" 'single' ’curly’ “smart”",
+         "Суббота, двадцать седьмое сентября",
+         "Δύο χιλιάδες είκοσι έξι",
+         "下午三点 • 午後三時",
+         "Café 🎉💍 Zoë"},
+        {"<b>not bold</b> &amp; %s %1 %%",
+         "C:\\Users\\Ann\\file.doc",
+         "Mr. & Mrs. O'Brien-Smith",
+         QString("Grand Hall 12, ").repeated(40).trimmed(),
+         "Line one\nLine two",
+         "Tab\there",
+         "=1+1 @SUM(A1) -minus",
+         ""}};
+    const QString folder = TestEnvironment::newFolder("tricky");
+    for (int n = 0; n < invitations.size(); ++n) {
+        QStringList arguments = {"-o", folder + QString("/tricky-%1.doc").arg(n)};
+        for (int i = 0; i < options.size(); ++i)
+            arguments << options[i] << invitations[n][i];
+        const CommandRun run = make(arguments);
+        ASSERT_TRUE(run.finished);
+        ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    }
+
+    const QString first = catdocText(folder + "/tricky-0.doc");
+    QStringList readable = invitations[0];
+    readable.removeLast();  // catdoc cannot show the emoji; the office's reader checks it below
+    expectEachTwice(first, readable);
+    expectEachTwice(officeText(folder + "/tricky-0.doc"), invitations[0]);
+
+    const QString second = catdocText(folder + "/tricky-1.doc");
+    QStringList values = invitations[1];
+    values.removeLast();
+    expectEachTwice(second, values);
+    EXPECT_EQ(second.count("At . "), 2) << second.toStdString();  // the empty location
+    EXPECT_EQ(second.count(CutInstruction), 1);
+}
+
+TEST(MakeCommand, BatchWithPreviews)
+{
+    const QString folder = TestEnvironment::newFolder("batch");
+    // Columns in their own order, a byte order mark, CRLF, a quoted comma, doubled quotes and
+    // a line break inside a field.
+    writeFile(folder + "/details.csv",
+              "\xEF\xBB\xBF"
+              "Wedding Location,Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,"
+              "Wedding Year,Wedding Time\r\n"
+              "\"Paris, France\",Amélie Rose,\"Jean \"\"Jo\"\" Dupont\",Marie Rose,Paul Dupont,1 May,2026,Noon\r\n"
+              "Rome,Giulia Bianchi,Marco Rossi,Anna Bianchi,Luca Rossi,2 June,2027,\"Three\r\nO'Clock\"\r\n"
+              "Москва,Анна Петрова,Иван Смирнов,Ольга,Пётр,3 July,2028,Evening\r\n");
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--preview"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(run.errors, "[1/3] invitation-001.doc invitation-001.png\n"
+                          "[2/3] invitation-002.doc invitation-002.png\n"
+                          "[3/3] invitation-003.doc invitation-003.png\n");
+    EXPECT_EQ(filesIn(folder + "/out"),
+              QStringList({"invitation-001.doc", "invitation-001.png", "invitation-002.doc",
+                           "invitation-002.png", "invitation-003.doc", "invitation-003.png"}));
+    EXPECT_EQ(filesIn(run.temp), QStringList());
+
+    const QList<QStringList> rows = {
+        {"Paris, France", "Amélie Rose", "Jean \"Jo\" Dupont", "Marie Rose", "Paul Dupont", "1 May", "2026", "Noon"},
+        {"Rome", "Giulia Bianchi", "Marco Rossi", "Anna Bianchi", "Luca Rossi", "2 June", "2027", "Three\nO'Clock"},
+        {"Москва", "Анна Петрова", "Иван Смирнов", "Ольга", "Пётр", "3 July", "2028", "Evening"}};
+    for (int r = 0; r < rows.size(); ++r) {
+        const QString name = folder + QString("/out/invitation-%1").arg(r + 1, 3, 10, QChar('0'));
+        const QString text = catdocText(name + ".doc");
+        expectEachTwice(text, rows[r]);
+        EXPECT_FALSE(text.contains(rows[(r + 1) % 3][1])) << "another row's bride in row " << r + 1;
+        expectAPicture(name + ".png");
+    }
+}
+
+TEST(MakeCommand, AFailingInvitationDoesNotStopTheBatch)
+{
+    const QString folder = TestEnvironment::newFolder("batch-failing");
+    writeFile(folder + "/details.csv",
+              "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+              "Wedding Time,Wedding Location\n"
+              "One,b,c,d,e,f,g,h\nTwo,b,c,d,e,f,g,h\nThree,b,c,d,e,f,g,h\n");
+    // A folder stands where the second document is to go.
+    QDir().mkpath(folder + "/out/invitation-002.doc/inside");
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains("[1/3] invitation-001.doc\n")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("[2/3] invitation-002.doc failed (row from line 3): ")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("[3/3] invitation-003.doc\n")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("1 of 3 invitations failed")) << run.errors.toStdString();
+    EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-002.doc", "invitation-003.doc"}));
+    EXPECT_EQ(filesIn(folder + "/out/invitation-002.doc"), QStringList({"inside"}));
+    EXPECT_EQ(catdocText(folder + "/out/invitation-003.doc").count("Three"), 2);
+}
+
+TEST(MakeCommand, AnInterruptedBatchStopsBetweenInvitations)
+{
+    const QString folder = TestEnvironment::newFolder("batch-interrupted");
+    QByteArray csv = "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+                     "Wedding Time,Wedding Location\n";
+    for (int row = 1; row <= 30; ++row)
+        csv += QString("Bride %1,b,c,d,e,f,g,h\n").arg(row).toUtf8();
+    writeFile(folder + "/details.csv", csv);
+    const QString temp = TestEnvironment::newFolder("temp");
+    QProcess command;
+    command.setProcessEnvironment(commandEnvironment(temp));
+    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--preview"});
+    command.setReadChannel(QProcess::StandardError);
+    QByteArray errors;
+    while (!errors.contains("[1/30]") && command.waitForReadyRead(120000))
+        errors += command.readAllStandardError();
+    ASSERT_TRUE(errors.contains("[1/30]")) << errors.toStdString();
+    ::kill(pid_t(command.processId()), SIGINT);
+    command.waitForFinished(120000);
+    errors += command.readAllStandardError();
+
+    ASSERT_EQ(command.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(command.exitCode(), 130);
+    EXPECT_TRUE(errors.contains("zozaveved-make: Interrupted after ")) << errors.toStdString();
+    // Whole invitations only, each with its picture, and the work folder is gone.
+    const QStringList made = filesIn(folder + "/out");
+    ASSERT_FALSE(made.isEmpty());
+    EXPECT_LT(made.size(), 60);
+    for (const QString& file : made) {
+        EXPECT_TRUE(QRegularExpression("^invitation-0\\d\\d\\.(doc|png)$").match(file).hasMatch()) << file.toStdString();
+        const QString partner = file.endsWith(".doc") ? QString(file).replace(".doc", ".png") : QString(file).replace(".png", ".doc");
+        EXPECT_TRUE(made.contains(partner)) << file.toStdString();
+    }
+    EXPECT_EQ(filesIn(temp), QStringList());
+}
+
+TEST(MakeCommand, WrongInputIsReportedWithoutTouchingTheOffice)
+{
+    const QString folder = TestEnvironment::newFolder("wrong");
+    writeFile(folder + "/bad.csv",
+              "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+              "Wedding Time,Wedding Location\r\n"
+              "a,b,c,d,e,f,g,h\r\n\"multi\r\nline\",b,c,d,e,f,g,h\r\na,b\"c,c,d,e,f,g,h\r\n");
+
+    const CommandRun malformed = make({"--batch", folder + "/bad.csv", "--out-dir", folder + "/out"});
+    EXPECT_EQ(malformed.exitCode, 1);
+    EXPECT_TRUE(malformed.errors.contains("bad.csv, line 5: a quote inside a field")) << malformed.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/out"));
+
+    const CommandRun missing = make({"--batch", folder + "/none.csv", "--out-dir", folder + "/out"});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.errors.contains("Cannot read " + folder + "/none.csv")) << missing.errors.toStdString();
+
+    const CommandRun usage = make({"--sample", "--colour", "red", "-o", folder + "/a.doc"});
+    EXPECT_EQ(usage.exitCode, 2);
+    EXPECT_TRUE(usage.errors.startsWith("zozaveved-make: Unknown option --colour.\n")) << usage.errors.toStdString();
+
+    const CommandRun noOutput = make({"--sample"});
+    EXPECT_EQ(noOutput.exitCode, 2);
+    EXPECT_TRUE(noOutput.errors.contains("Missing -o")) << noOutput.errors.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList({"bad.csv"}));
+}
+
+TEST(MakeCommand, AnOfficeThatCannotBeLoadedIsReported)
+{
+    const QString folder = TestEnvironment::newFolder("no-office");
+    const CommandRun run = make({"--sample", "-o", folder + "/a.doc"}, {{"ZOZAVEVED_OFFICE_DIR", "/nonexistent"}});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.startsWith("zozaveved-make: The office engine could not be loaded from /nonexistent."))
+        << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains("ZOZAVEVED_OFFICE_DIR")) << run.errors.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList());
+    EXPECT_EQ(filesIn(run.temp), QStringList());
+}
+
+TEST(MakeCommand, UnwritableOutputLeavesNoPartialFileAndKeepsTheOldOne)
+{
+    const QString folder = TestEnvironment::newFolder("unwritable");
+    const QByteArray old = "the invitation made yesterday";
+    writeFile(folder + "/keep.doc", old);
+
+    // No such folder.
+    const CommandRun nowhere = make({"--sample", "-o", folder + "/missing/a.doc"});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_TRUE(nowhere.errors.contains("Cannot write " + folder + "/missing/a.doc")) << nowhere.errors.toStdString();
+
+    // The picture cannot be written: the document is not replaced either.
+    const CommandRun noPicture = make({"--sample", "-o", folder + "/keep.doc", "--preview", folder + "/missing/a.png"});
+    EXPECT_EQ(noPicture.exitCode, 1);
+    EXPECT_TRUE(noPicture.errors.contains("Cannot write " + folder + "/missing/a.png")) << noPicture.errors.toStdString();
+
+    // The disk takes no more than 300 KB a file: the long document cannot be written whole.
+    const CommandRun full = make({"-o", folder + "/keep.doc", "--location", QString("Grand Hall, ").repeated(6000)}, {}, [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{300 * 1024, 300 * 1024};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    EXPECT_FALSE(full.finished && full.exitCode == 0) << full.errors.toStdString();
+
+    EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
+    EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
+
+    // A folder the user may not write to; root may write anywhere, so it is tried only by others.
+    if (geteuid() != 0) {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        const CommandRun readOnly = make({"--sample", "-o", folder + "/keep.doc"});
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(readOnly.exitCode, 1);
+        EXPECT_TRUE(readOnly.errors.contains("Cannot write")) << readOnly.errors.toStdString();
+        EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
+        EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
+    }
+}
+
+}  // namespace
