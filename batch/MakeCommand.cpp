@@ -57,9 +57,6 @@ void catchInterruptions()
 // kept apart from the command's messages, and shown only when it cannot be loaded.
 Office* loadOffice(QString* whyNot, QString* officeSaid)
 {
-    const QByteArray folder = QFile::encodeName(WorkFolder::path());
-    for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
-        qputenv(variable, folder);
     const QString logPath = WorkFolder::file("office.log");
     std::fflush(stderr);
     const int ownError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
@@ -75,7 +72,7 @@ Office* loadOffice(QString* whyNot, QString* officeSaid)
     }
     if (log >= 0)
         ::close(log);
-    Office* office = Office::load(whyNot);
+    Office* office = Office::load(whyNot, WorkFolder::path());
     if (!office) {
         std::fflush(stderr);
         QFile output(logPath);

@@ -59,10 +59,13 @@ QString Office::profileFolder()
            + "/Zozaveved/office-profile";
 }
 
-Office* Office::load(QString* whyNot)
+Office* Office::load(QString* whyNot, const QString& scratchFolder)
 {
     if (!loadTried) {
         loadTried = true;
+        if (!scratchFolder.isEmpty())
+            for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
+                qputenv(variable, QFile::encodeName(scratchFolder));
         const QString folder = installFolder();
         const QString profile = profileFolder();
         prepareProfile(profile);

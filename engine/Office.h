@@ -16,8 +16,9 @@ public:
     ~Office();
 
     // Loads the office the first time it is asked; later calls return the same office.
-    // Null when it cannot be loaded; `whyNot` then says why.
-    static Office* load(QString* whyNot = nullptr);
+    // Null when it cannot be loaded; `whyNot` then says why. The office keeps its own
+    // temporary files in `scratchFolder` when one is given, so that they go with it.
+    static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     // The loaded office, or a Failure when none could be loaded.
     static Office& running();
     static bool isLoaded();

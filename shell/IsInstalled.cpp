@@ -3,6 +3,7 @@
 #include "engine/Office.h"
 #include "shell/MessageBoxes.h"
 #include "shell/ProgramEnd.h"
+#include "shell/WorkFolder.h"
 
 namespace IsInstalled {
 
@@ -24,7 +25,8 @@ void CheckWordAvailable()
 {
     bool loaded = false;
     try {
-        loaded = Office::load() != nullptr;
+        // The office's temporary files go with the work folder when the program ends.
+        loaded = Office::load(nullptr, WorkFolder::path()) != nullptr;
     } catch (...) {
     }
     if (loaded)
