@@ -1,0 +1,70 @@
+// The whole generation as the user waits for it: from the click on "Start Creating Template"
+// to the preview window shown, with the office loaded at start-up as in the program.
+#include "details/Form1.h"
+#include "preview/Form2.h"
+#include "shell/Forms.h"
+#include "shell/MessageBoxes.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Any message box would wait for a user: count it instead, and fail the run.
+class CountingMessageBoxes : public MessageBoxes {
+public:
+    Answer ask(const Box& box) override
+    {
+        last = box.text;
+        ++count;
+        return box.buttons == Buttons::YesNo ? No : Ok;
+    }
+    QString last;
+    int count = 0;
+};
+
+CountingMessageBoxes boxes;
+
+void BM_ClickToPreviewShown(benchmark::State& state)
+{
+    Form1& details = Forms::form1();
+    details.showCentred();
+    details.PushButton3_Click();
+    for (auto _ : state) {
+        details.PushButton1->click();
+        state.PauseTiming();
+        Form2& preview = Forms::form2();
+        if (!preview.isVisible() || boxes.count > 0) {
+            state.SkipWithError(qPrintable("no preview: " + boxes.last));
+            break;
+        }
+        preview.PushButton8->click();  // "< Back" deletes the document, as a user would go back
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_ClickToPreviewShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    // Settings, caches and temporary files of a folder of its own, never the user's.
+    QTemporaryDir home(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TEMP"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Vodarevov");
+    QCoreApplication::setApplicationName("Zozaveved");
+    MessageBoxes::install(&boxes);
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    Forms::unloadAll();
+    return 0;
+}
