@@ -36,7 +36,9 @@ void savePicture(const QImage& picture, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (!picture.save(&file, format.constData()))
+    // The fastest deflate: a mostly white page packs nearly as small, several times sooner.
+    const int quality = format == "PNG" ? 90 : -1;
+    if (!picture.save(&file, format.constData(), quality))
         throw Failure(QString("Cannot write the picture %1.").arg(QDir::toNativeSeparators(path)));
     if (!file.commit())
         throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
