@@ -36,9 +36,7 @@ void savePicture(const QImage& picture, const QString& path)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    // The fastest deflate: a mostly white page packs nearly as small, several times sooner.
-    const int quality = format == "PNG" ? 90 : -1;
-    if (!picture.save(&file, format.constData(), quality))
+    if (!picture.save(&file, format.constData()))
         throw Failure(QString("Cannot write the picture %1.").arg(QDir::toNativeSeparators(path)));
     if (!file.commit())
         throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
