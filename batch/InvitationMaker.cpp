@@ -64,10 +64,7 @@ void InvitationMaker::make(const InvitationDetails& details, const QString& docu
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     {
         std::unique_ptr<OfficeDocument> filled = mOffice.open(mTemplatePath);
-        const QStringList phrases = PlaceholderTable::phrases();
-        const QStringList values = details.inReplacementOrder();
-        for (int i = 0; i < PlaceholderTable::Count; ++i)
-            filled->replaceAll(PlaceholderTable::find(phrases[i], values[i]));
+        PlaceholderTable::fill(*filled, details.inReplacementOrder());
         filled->saveAsWord97(saved.path);
     }
     const QByteArray document = wordDocument(saved.path, documentPath);

@@ -59,10 +59,7 @@ QStringList sampleValues()
 void fillAndSave(const QString& out)
 {
     std::unique_ptr<OfficeDocument> document = office().open(templatePath());
-    const QStringList phrases = PlaceholderTable::phrases();
-    const QStringList values = sampleValues();
-    for (int i = 0; i < PlaceholderTable::Count; ++i)
-        document->replaceAll(PlaceholderTable::find(phrases[i], values[i]));
+    PlaceholderTable::fill(*document, sampleValues());
     document->saveAsWord97(out);
 }
 
@@ -94,10 +91,7 @@ void BM_FillSaveRenderOpenDocument(benchmark::State& state)
     const QString out = scratchFile("fill-save-render-open.doc");
     for (auto _ : state) {
         std::unique_ptr<OfficeDocument> document = office().open(templatePath());
-        const QStringList phrases = PlaceholderTable::phrases();
-        const QStringList values = sampleValues();
-        for (int i = 0; i < PlaceholderTable::Count; ++i)
-            document->replaceAll(PlaceholderTable::find(phrases[i], values[i]));
+        PlaceholderTable::fill(*document, sampleValues());
         document->saveAsWord97(out);
         QImage picture = PreviewPicture::render(*document);
         benchmark::DoNotOptimize(picture.constBits());

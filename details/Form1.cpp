@@ -11,64 +11,34 @@
 #include "shell/MessageBoxes.h"
 #include "shell/ProgramEnd.h"
 #include "shell/Twips.h"
+#include "shell/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 
-namespace {
-
-QFont arialBold(double points)
-{
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-void paintWhite(QWidget& widget)
-{
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    widget.setPalette(palette);
-    widget.setAutoFillBackground(true);
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& caption, QRect twips)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(arialBold(11.25));
-    button->setGeometry(twips);
-    return button;
-}
-
-}  // namespace
-
 Form1::Form1()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, WindowLook::FixedWindow),
       mPointer(new HoverPointer(*this))
 {
     setObjectName("Form1");
-    setFont(arialBold(9));
+    setFont(WindowLook::arialBold(9));
     setFixedSize(Twips::toPixels(8040), Twips::toPixels(5985));
-    paintWhite(*this);
+    WindowLook::paintWhite(*this);
 
-    PushButton1 = makeButton(this, "Start Creating Template", Twips::rect(120, 120, 7800, 400));
-    PushButton2 = makeButton(this, "Clear/Reset Data", Twips::rect(120, 630, 3840, 405));
-    PushButton3 = makeButton(this, "Load Sample/Example Data", Twips::rect(4080, 630, 3840, 405));
+    PushButton1 = WindowLook::pushButton(this, "Start Creating Template", Twips::rect(120, 120, 7800, 400));
+    PushButton2 = WindowLook::pushButton(this, "Clear/Reset Data", Twips::rect(120, 630, 3840, 405));
+    PushButton3 = WindowLook::pushButton(this, "Load Sample/Example Data", Twips::rect(4080, 630, 3840, 405));
 
     Frame1 = new QGroupBox("Names", this);
     Frame1->setGeometry(Twips::rect(120, 1125, 7800, 2355));
     Frame2 = new QGroupBox("Schedule", this);
     Frame2->setGeometry(Twips::rect(120, 3540, 7800, 2310));
     for (QGroupBox* frame : {Frame1, Frame2})
-        paintWhite(*frame);
+        WindowLook::paintWhite(*frame);
 
     txtBridesName = addField(Frame1, 0, "Bride's Name:", "Bride's Name");
     txtGroomsName = addField(Frame1, 1, "Groom's Name:", "Groom's Name");
@@ -151,8 +121,7 @@ void Form1::showCentred()
 {
     if (ProgramEnd::hasEnded())
         return;
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowLook::centre(*this);
     show();
     activateWindow();
     txtBridesName->setFocus(Qt::OtherFocusReason);

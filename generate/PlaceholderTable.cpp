@@ -1,5 +1,7 @@
 #include "generate/PlaceholderTable.h"
 
+#include "engine/OfficeDocument.h"
+
 namespace PlaceholderTable {
 
 QStringList phrases()
@@ -26,6 +28,13 @@ Find find(const QString& phrase, const QString& value)
     search.text = phrase;
     search.replacement = value;
     return search;
+}
+
+void fill(OfficeDocument& document, const QStringList& values)
+{
+    const QStringList table = phrases();
+    for (int row = 0; row < Count; ++row)
+        document.replaceAll(find(table[row], values.value(row)));
 }
 
 }  // namespace PlaceholderTable

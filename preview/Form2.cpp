@@ -10,6 +10,7 @@
 #include "shell/MessageBoxes.h"
 #include "shell/ProgramEnd.h"
 #include "shell/Twips.h"
+#include "shell/WindowLook.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,26 +20,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 
 namespace {
-
-QFont arialBold(double points)
-{
-    QFont font("Arial");
-    font.setPointSizeF(points);
-    font.setBold(true);
-    return font;
-}
-
-QPushButton* makeButton(QWidget* parent, const QString& caption, QRect twips)
-{
-    auto* button = new QPushButton(caption, parent);
-    button->setFont(arialBold(11.25));
-    button->setGeometry(twips);
-    return button;
-}
 
 QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 {
@@ -70,18 +54,13 @@ void copyFile(const QString& source, const QString& target)
 }  // namespace
 
 Form2::Form2()
-    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                           | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, WindowLook::FixedWindow),
       mPointer(new HoverPointer(*this))
 {
     setObjectName("Form2");
-    setFont(arialBold(9));
+    setFont(WindowLook::arialBold(9));
     setFixedSize(Twips::toPixels(9840), Twips::toPixels(9390));
-    QPalette white = palette();
-    white.setColor(QPalette::Window, Qt::white);
-    setPalette(white);
-    setAutoFillBackground(true);
+    WindowLook::paintWhite(*this);
 
     HScroll1 = makeBar(this, Qt::Horizontal, Twips::rect(120, 7545, 9330, 255));
     VScroll1 = makeBar(this, Qt::Vertical, Twips::rect(9450, 120, 255, 7425));
@@ -91,8 +70,7 @@ Form2::Form2()
     Picture2 = new QWidget(this);
     Picture2->setObjectName("Picture2");
     Picture2->setGeometry(Twips::rect(120, 120, 9330, 7425));
-    Picture2->setPalette(white);
-    Picture2->setAutoFillBackground(true);
+    WindowLook::paintWhite(*Picture2);
     mView.viewportWidth = mView.viewportInnerWidth = 9330;
     mView.viewportHeight = mView.viewportInnerHeight = 7425;
 
@@ -109,10 +87,10 @@ Form2::Form2()
     Zoom_Ori->setGeometry(Twips::rect(10320, 480, 735, 375));
     Zoom_Ori->hide();
 
-    PushButton1 = makeButton(Frame1, "Zoom In", Twips::rect(240, 300, 4440, 405));
-    PushButton2 = makeButton(Frame1, "Zoom Out", Twips::rect(4800, 300, 4560, 405));
-    PushButton6 = makeButton(this, "Save Results To Word File", Twips::rect(4920, 8850, 4800, 405));
-    PushButton8 = makeButton(this, "< Back", Twips::rect(120, 8850, 4680, 405));
+    PushButton1 = WindowLook::pushButton(Frame1, "Zoom In", Twips::rect(240, 300, 4440, 405));
+    PushButton2 = WindowLook::pushButton(Frame1, "Zoom Out", Twips::rect(4800, 300, 4560, 405));
+    PushButton6 = WindowLook::pushButton(this, "Save Results To Word File", Twips::rect(4920, 8850, 4800, 405));
+    PushButton8 = WindowLook::pushButton(this, "< Back", Twips::rect(120, 8850, 4680, 405));
 
     const QList<QWidget*> tabOrder = {HScroll1, VScroll1, PushButton1, PushButton2, PushButton6, PushButton8};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -186,8 +164,7 @@ void Form2::showCentred()
 {
     if (ProgramEnd::hasEnded())
         return;
-    if (QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
+    WindowLook::centre(*this);
     show();
     activateWindow();
 }

@@ -23,9 +23,7 @@ QString fillAndSave(const QStringList& values)
 {
     const QString templatePath = writtenTemplate();
     auto document = sharedOffice().open(templatePath);
-    const QStringList phrases = PlaceholderTable::phrases();
-    for (int i = 0; i < PlaceholderTable::Count; ++i)
-        document->replaceAll(PlaceholderTable::find(phrases[i], values.value(i)));
+    PlaceholderTable::fill(*document, values);
     const QString out = templatePath + ".filled.doc";
     document->saveAsWord97(out);
     return out;
