@@ -4,7 +4,9 @@
 #include "shell/WorkFolder.h"
 #include "support/TestEnvironment.h"
 
+#include <QClipboard>
 #include <QDir>
+#include <QGuiApplication>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -120,4 +122,18 @@ TEST(WorkFolder, IsPrivateLiesInTempOrTheSystemFolderAndGoesAtTheEnd)
     }
     qputenv("TEMP", oldTemp);
     qputenv("TMPDIR", oldTmpDir);
+}
+
+TEST(Clipboard, GivesThePictureOrNoneAfterItsReads)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText("the user's text");
+    EXPECT_TRUE(GetClipboardPicture(0).isNull());
+
+    QImage picture(40, 30, QImage::Format_RGB32);
+    picture.fill(Qt::darkYellow);
+    clipboard->setImage(picture);
+    const QImage read = GetClipboardPicture(0);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
 }
