@@ -2,7 +2,11 @@
 
 #include "shell/WorkFolder.h"
 
+#include <QSocketNotifier>
+
+#include <csignal>
 #include <cstdlib>
+#include <unistd.h>
 
 namespace {
 
@@ -16,6 +20,14 @@ void leaveProcess()
 }
 
 std::function<void()> action = leaveProcess;
+
+int terminationPipe[2] = {-1, -1};
+
+void noteTermination(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
+}
 
 }  // namespace
 
@@ -35,6 +47,24 @@ bool ProgramEnd::hasEnded()
 void ProgramEnd::setAction(std::function<void()> newAction)
 {
     action = newAction ? std::move(newAction) : leaveProcess;
+}
+
+void ProgramEnd::endOnTermination()
+{
+    if (terminationPipe[0] >= 0 || ::pipe(terminationPipe) != 0)
+        return;
+    // The handler only writes a byte; the event loop ends the program.
+    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read);
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        char byte;
+        [[maybe_unused]] const ssize_t read = ::read(terminationPipe[0], &byte, 1);
+        EndProgram();
+    });
+    struct sigaction handler = {};
+    handler.sa_handler = noteTermination;
+    sigemptyset(&handler.sa_mask);
+    for (int signal : {SIGINT, SIGTERM, SIGHUP})
+        sigaction(signal, &handler, nullptr);
 }
 
 void ProgramEnd::reset()

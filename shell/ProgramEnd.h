@@ -13,6 +13,11 @@ public:
     // install one that only records, so they can watch the end without ending themselves.
     static void setAction(std::function<void()> action);
 
+    // A request to end from outside (Ctrl+C, a logout, kill) ends the program as closing a
+    // window does, so the work folder goes too. Installed after the office is loaded, whose
+    // own handlers would end the process at once.
+    static void endOnTermination();
+
     // Tests only: the program runs again.
     static void reset();
 };

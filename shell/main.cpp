@@ -1,5 +1,6 @@
 #include "details/Form1.h"
 #include "shell/Forms.h"
+#include "shell/ProgramEnd.h"
 
 #include <QApplication>
 
@@ -10,6 +11,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("Zozaveved");
 
     Form1& details = Forms::form1();
+    ProgramEnd::endOnTermination();
     details.showCentred();
     const int result = QApplication::exec();
     Forms::unloadAll();

@@ -4,6 +4,8 @@
 #include "shell/ProgramEnd.h"
 #include "support/AnsweringMessageBoxes.h"
 
+#include <QTest>
+#include <csignal>
 #include <gtest/gtest.h>
 
 TEST(ErrorReport, HasTheExactTextTitleIconAndButton)
@@ -56,4 +58,12 @@ TEST(GuardedProcedure, RunsNothingOnceTheProgramHasEnded)
     ProgramEnd::reset();
     EXPECT_FALSE(ran);
     EXPECT_TRUE(boxes.shown.isEmpty());
+}
+
+TEST(ProgramEnd, ARequestToEndFromOutsideEndsTheProgram)
+{
+    ProgramEnd::endOnTermination();
+    std::raise(SIGTERM);
+    EXPECT_TRUE(QTest::qWaitFor([] { return ProgramEnd::hasEnded(); }));
+    ProgramEnd::reset();
 }
