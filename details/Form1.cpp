@@ -2,7 +2,6 @@
 
 #include "details/SampleData.h"
 #include "generate/WeddingInvitation.h"
-#include "shell/ErrorReport.h"
 #include "shell/Failure.h"
 #include "shell/GuardedProcedure.h"
 #include "shell/HoverPointer.h"

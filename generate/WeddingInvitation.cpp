@@ -52,6 +52,12 @@ bool createExclusively(const QString& path)
     throw Failure(QString("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
+// The picture that CreatePreviewBitmap writes and the generation loads and deletes.
+QString previewBitmapPath()
+{
+    return WorkFolder::file("temp.bmp");
+}
+
 QString drawStem(QRandomGenerator& random)
 {
     QString stem = "Duredod";
@@ -163,7 +169,7 @@ void GenerateWeddingInvitation()
     step.run(258, [&] {
         preview = &Forms::form2();
         QImage picture;
-        const QString path = WorkFolder::file("temp.bmp");
+        const QString path = previewBitmapPath();
         if (!picture.load(path, "BMP"))
             throw Failure(QString("Cannot load the preview picture %1.").arg(QDir::toNativeSeparators(path)));
         preview->setPicture(picture);
@@ -171,7 +177,7 @@ void GenerateWeddingInvitation()
     step.run(260, [&] { Forms::form2().mWordFile = outputPath; });
     step.run(262, [&] { Forms::form2().showCentred(); });
     step.run(264, [&] { details.hide(); });
-    step.run(266, [&] { Main::DeleteFileQuietly(WorkFolder::file("temp.bmp")); });
+    step.run(266, [&] { Main::DeleteFileQuietly(previewBitmapPath()); });
     step.run(268, [&] { Main::DeleteFileQuietly(templatePath); });
 }
 
@@ -183,7 +189,7 @@ void CreatePreviewBitmap(const QString& documentPath)
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");
     PreviewPicture::setResolution(picture);
-    const QString path = WorkFolder::file("temp.bmp");
+    const QString path = previewBitmapPath();
     if (!picture.save(path, "BMP"))
         throw Failure(QString("Cannot write the preview picture %1.").arg(QDir::toNativeSeparators(path)));
 }
