@@ -1,7 +1,7 @@
 #include "batch/DetailsCsv.h"
 
-#include "generate/PlaceholderTable.h"
-#include "shell/Failure.h"
+#include "base/Failure.h"
+#include "core/invitation/DetailTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -119,22 +119,22 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
     const QList<Record> all = records(decode(bytes, name), name);
     if (all.isEmpty())
         throw Failure(QString("%1 is empty: it needs a header row naming the columns %2.")
-                          .arg(name, InvitationDetails::fieldKeys().join(", ")));
+                          .arg(name, DetailTable::keys().join(", ")));
 
     // The header: every detail exactly once, nothing else.
     const Record& header = all.first();
     QStringList columnKeys;
     for (const QString& column : header.fields) {
-        const QString key = InvitationDetails::keyNamed(column);
+        const QString key = WeddingDetails::keyNamed(column);
         if (key.isEmpty())
             fail(name, header.line, QString("unknown column \"%1\"; the columns are %2.")
-                                        .arg(column, InvitationDetails::fieldKeys().join(", ")));
+                                        .arg(column, DetailTable::keys().join(", ")));
         if (columnKeys.contains(key))
             fail(name, header.line, QString("the column \"%1\" appears twice.").arg(key));
         columnKeys.append(key);
     }
     QStringList missing;
-    for (const QString& key : InvitationDetails::fieldKeys())
+    for (const QString& key : DetailTable::keys())
         if (!columnKeys.contains(key))
             missing.append('"' + key + '"');
     if (!missing.isEmpty())

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/InvitationDetails.h"
+#include "core/invitation/WeddingDetails.h"
 
 #include <QByteArray>
 #include <QList>
@@ -14,7 +14,7 @@ class DetailsCsv {
 public:
     struct Row {
         int line = 0;  // the line on which the row starts, from 1
-        InvitationDetails details;
+        WeddingDetails details;
     };
 
     // Reads the file; throws a Failure naming the file, and the line when the text is wrong.

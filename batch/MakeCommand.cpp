@@ -1,10 +1,10 @@
 #include "batch/MakeCommand.h"
 
+#include "base/Failure.h"
+#include "base/WorkFolder.h"
 #include "batch/DetailsCsv.h"
-#include "batch/InvitationMaker.h"
-#include "engine/Office.h"
-#include "shell/Failure.h"
-#include "shell/WorkFolder.h"
+#include "core/engine/Office.h"
+#include "core/invitation/InvitationMaker.h"
 
 #include <QDir>
 #include <QFile>

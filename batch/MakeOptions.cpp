@@ -1,28 +1,17 @@
 #include "batch/MakeOptions.h"
 
-#include "shell/Failure.h"
+#include "base/Failure.h"
+#include "core/invitation/DetailTable.h"
 
 #include <QFileInfo>
 #include <QSet>
 
 namespace {
 
-struct DetailOption {
-    const char* name;
-    const char* key;
-};
-
-const DetailOption detailOptions[] = {
-    {"--bride-name", "Bride's Name"},     {"--groom-name", "Groom's Name"},
-    {"--bride-parents", "Bride's Parent"}, {"--groom-parents", "Groom's Parent"},
-    {"--date", "Wedding Date"},            {"--year", "Wedding Year"},
-    {"--time", "Wedding Time"},            {"--location", "Wedding Location"},
-};
-
 QString detailKey(const QString& option)
 {
-    for (const DetailOption& detail : detailOptions)
-        if (option == QLatin1String(detail.name))
+    for (const Detail& detail : DetailTable::inWindowOrder())
+        if (option == "--" + QLatin1String(detail.option))
             return QString::fromUtf8(detail.key);
     return {};
 }
@@ -44,7 +33,7 @@ bool isPictureName(const QString& path)
 MakeOptions MakeOptions::parse(const QStringList& arguments)
 {
     MakeOptions options;
-    InvitationDetails given;
+    WeddingDetails given;
     QSet<QString> detailsGiven;
     QSet<QString> seen;
     bool sample = false;
@@ -135,7 +124,7 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         throw Failure(QString("The preview %1 must end in .png or .bmp.").arg(options.preview));
     if (previewGiven && QFileInfo(options.preview).absoluteFilePath() == QFileInfo(options.output).absoluteFilePath())
         throw Failure("The document and its preview cannot be the same file.");
-    options.details = sample ? InvitationDetails::sample() : InvitationDetails();
+    options.details = sample ? WeddingDetails::sample() : WeddingDetails();
     for (const QString& key : detailsGiven)
         options.details.set(key, given.value(key));
     return options;
@@ -143,38 +132,43 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
 
 QString MakeOptions::usage()
 {
+    QString details;
+    QStringList columns;
+    for (const Detail& detail : DetailTable::inWindowOrder()) {
+        details += QString("  %1 %2\n").arg(QString("--%1 TEXT").arg(detail.option), -23).arg(detail.about);
+        columns.append(QString("\"%1\"").arg(detail.key));
+    }
+    // Four columns a line.
+    QString columnLines;
+    for (qsizetype i = 0; i < columns.size(); i += 4)
+        columnLines += columns.mid(i, 4).join(", ") + (i + 4 < columns.size() ? ",\n" : "");
     return QStringLiteral(
-        "Usage:\n"
-        "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png|OUT.bmp]\n"
-        "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--preview]\n"
-        "  zozaveved-make --help\n"
-        "\n"
-        "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
-        "\n"
-        "One invitation:\n"
-        "  --sample                start from the example wedding; options below override it\n"
-        "  --bride-name TEXT       the bride's name\n"
-        "  --groom-name TEXT       the groom's name\n"
-        "  --bride-parents TEXT    the bride's parents\n"
-        "  --groom-parents TEXT    the groom's parents\n"
-        "  --date TEXT             the wedding date\n"
-        "  --year TEXT             the wedding year\n"
-        "  --time TEXT             the wedding time\n"
-        "  --location TEXT         the wedding location\n"
-        "  -o, --output OUT.doc    the document to write\n"
-        "  --preview OUT.png       also write a picture of the page (.png or .bmp)\n"
-        "A detail that is not given is empty, and an empty detail removes its phrase.\n"
-        "Every TEXT is used exactly as typed.\n"
-        "\n"
-        "A batch:\n"
-        "  --batch DETAILS.csv     one invitation for each row of the file\n"
-        "  --out-dir DIR           where invitation-001.doc, invitation-002.doc ... go\n"
-        "  --preview               also write invitation-001.png ...\n"
-        "The file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-        "\"Bride's Name\", \"Groom's Name\", \"Bride's Parent\", \"Groom's Parent\",\n"
-        "\"Wedding Date\", \"Wedding Year\", \"Wedding Time\", \"Wedding Location\", in any order.\n"
-        "\n"
-        "An existing file is replaced only once its new version is complete.\n"
-        "Exit status: 0 when every invitation was made, 1 when something failed,\n"
-        "2 when the command line is wrong, 130 when a batch was interrupted.\n");
+               "Usage:\n"
+               "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png|OUT.bmp]\n"
+               "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--preview]\n"
+               "  zozaveved-make --help\n"
+               "\n"
+               "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
+               "\n"
+               "One invitation:\n"
+               "  --sample                start from the example wedding; options below override it\n")
+           + details
+           + QStringLiteral(
+               "  -o, --output OUT.doc    the document to write\n"
+               "  --preview OUT.png       also write a picture of the page (.png or .bmp)\n"
+               "A detail that is not given is empty, and an empty detail removes its phrase.\n"
+               "Every TEXT is used exactly as typed.\n"
+               "\n"
+               "A batch:\n"
+               "  --batch DETAILS.csv     one invitation for each row of the file\n"
+               "  --out-dir DIR           where invitation-001.doc, invitation-002.doc ... go\n"
+               "  --preview               also write invitation-001.png ...\n"
+               "The file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n")
+           + columnLines
+           + QStringLiteral(
+               ", in any order.\n"
+               "\n"
+               "An existing file is replaced only once its new version is complete.\n"
+               "Exit status: 0 when every invitation was made, 1 when something failed,\n"
+               "2 when the command line is wrong, 130 when a batch was interrupted.\n");
 }

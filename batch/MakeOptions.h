@@ -1,6 +1,6 @@
 #pragma once
 
-#include "batch/InvitationDetails.h"
+#include "core/invitation/WeddingDetails.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,7 +12,7 @@ struct MakeOptions {
     Mode mode = Mode::Single;
 
     // One invitation: its details, the document and, when asked for, the picture.
-    InvitationDetails details;
+    WeddingDetails details;
     QString output;
     QString preview;
 

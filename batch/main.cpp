@@ -1,5 +1,5 @@
+#include "base/WorkFolder.h"
 #include "batch/MakeCommand.h"
-#include "shell/WorkFolder.h"
 
 #include <QCoreApplication>
 #include <cstdio>

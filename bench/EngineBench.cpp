@@ -1,12 +1,12 @@
 // Timings of the office engine path: filling, saving and rendering an invitation in the
 // loaded office, against the office's own command line, which starts anew for every file.
-#include "details/SampleData.h"
-#include "engine/Office.h"
-#include "engine/OfficeDocument.h"
-#include "generate/InvitationTemplate.h"
-#include "generate/PlaceholderTable.h"
-#include "generate/PreviewPicture.h"
-#include "shell/Main.h"
+#include "base/SharedProcedures.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/PlaceholderTable.h"
+#include "core/invitation/PreviewPicture.h"
+#include "core/invitation/WeddingDetails.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,8 +52,7 @@ QString templatePath()
 // The sample wedding in the order of the placeholder table.
 QStringList sampleValues()
 {
-    const QStringList texts = SampleData::texts();  // in the order of the fields
-    return {texts[2], texts[0], texts[1], texts[3], texts[4], texts[5], texts[6], texts[7]};
+    return WeddingDetails::sample().inReplacementOrder();
 }
 
 void fillAndSave(const QString& out)

@@ -1,9 +1,9 @@
 // The whole generation as the user waits for it: from the click on "Start Creating Template"
 // to the preview window shown, with the office loaded at start-up as in the program.
-#include "details/Form1.h"
-#include "preview/Form2.h"
-#include "shell/Forms.h"
-#include "shell/MessageBoxes.h"
+#include "app/Forms.h"
+#include "base/MessageBoxes.h"
+#include "windows/details/Form1.h"
+#include "windows/preview/Form2.h"
 
 #include <QApplication>
 #include <QDir>

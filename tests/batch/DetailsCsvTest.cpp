@@ -1,5 +1,6 @@
+#include "base/Failure.h"
 #include "batch/DetailsCsv.h"
-#include "shell/Failure.h"
+#include "core/invitation/DetailTable.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -18,10 +19,10 @@ struct Readable {
     QList<int> lines;
 };
 
-QStringList valuesInFieldOrder(const InvitationDetails& details)
+QStringList valuesInFieldOrder(const WeddingDetails& details)
 {
     QStringList values;
-    for (const QString& key : InvitationDetails::fieldKeys())
+    for (const QString& key : DetailTable::keys())
         values.append(details.value(key));
     return values;
 }

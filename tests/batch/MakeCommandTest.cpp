@@ -1,5 +1,5 @@
 // zozaveved-make run as a user runs it: a child process with the real office.
-#include "details/SampleData.h"
+#include "core/invitation/WeddingDetails.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
@@ -152,7 +152,7 @@ TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
 
     EXPECT_TRUE(contentOf(folder + "/invitation.doc").startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
     const QString text = catdocText(folder + "/invitation.doc");
-    QStringList values = SampleData::texts();
+    QStringList values = WeddingDetails::sample().inWindowOrder();
     values[1] = "Theodore Quill";
     expectEachTwice(text, values);
     EXPECT_FALSE(text.contains("Jeremy"));

@@ -1,8 +1,8 @@
+#include "base/Failure.h"
 #include "batch/MakeCommand.h"
 #include "batch/MakeOptions.h"
-#include "details/SampleData.h"
-#include "generate/PlaceholderTable.h"
-#include "shell/Failure.h"
+#include "core/invitation/DetailTable.h"
+#include "core/invitation/WeddingDetails.h"
 
 #include <gtest/gtest.h>
 
@@ -57,7 +57,7 @@ TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
     EXPECT_EQ(sample.mode, MakeOptions::Mode::Single);
     EXPECT_EQ(sample.output, "a.doc");
     EXPECT_EQ(sample.preview, "a.png");
-    const QStringList texts = SampleData::texts();  // in the order of the fields
+    const QStringList texts = WeddingDetails::sample().inWindowOrder();  // in the order of the fields
     EXPECT_EQ(sample.details.value("Bride's Name"), texts[0]);
     EXPECT_EQ(sample.details.value("Groom's Name"), "Theo");
     EXPECT_EQ(sample.details.value("Wedding Location"), texts[7]);
@@ -80,7 +80,7 @@ TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)
     for (const QString& option : options)
         arguments << option << "value of " + option;
     const MakeOptions parsed = MakeOptions::parse(arguments);
-    const QStringList keys = InvitationDetails::fieldKeys();
+    const QStringList keys = DetailTable::keys();
     for (int i = 0; i < options.size(); ++i)
         EXPECT_EQ(parsed.details.value(keys[i]), "value of " + options[i]) << keys[i].toStdString();
 }

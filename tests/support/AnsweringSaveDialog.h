@@ -1,6 +1,6 @@
 #pragma once
 
-#include "preview/SaveDialog.h"
+#include "windows/preview/SaveDialog.h"
 
 #include <QList>
 #include <QStringList>

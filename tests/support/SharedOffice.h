@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Office.h"
+#include "core/engine/Office.h"
 
 // The real office engine, loaded once for the whole test program (it cannot be loaded twice
 // in one process).

@@ -1,6 +1,6 @@
-#include "shell/Forms.h"
-#include "shell/Main.h"
-#include "shell/ProgramEnd.h"
+#include "app/Forms.h"
+#include "base/ProgramEnd.h"
+#include "base/SharedProcedures.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Generation: the details of the details window, filled into the template by the office
+// engine, saved as a Word document under a fresh name, rendered, and shown in the preview.
+namespace WeddingInvitation {
+
+void GenerateWeddingInvitation();
+
+// Renders page 1 of the document through the clipboard into temp.bmp in the work folder.
+// Errors pass to the caller.
+void CreatePreviewBitmap(const QString& documentPath);
+
+}  // namespace WeddingInvitation

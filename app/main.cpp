@@ -1,0 +1,24 @@
+#include "app/Forms.h"
+#include "base/MessageBoxes.h"
+#include "base/ProgramEnd.h"
+#include "windows/common/WidgetMessageBoxes.h"
+#include "windows/details/Form1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication application(argc, argv);
+    QCoreApplication::setOrganizationName("Vodarevov");
+    QCoreApplication::setApplicationName("Zozaveved");
+    WidgetMessageBoxes boxes;
+    MessageBoxes::install(&boxes);
+
+    Form1& details = Forms::form1();
+    ProgramEnd::endOnTermination();
+    details.showCentred();
+    const int result = QApplication::exec();
+    Forms::unloadAll();
+    MessageBoxes::install(nullptr);
+    return result;
+}

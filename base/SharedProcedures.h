@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QRandomGenerator;
+
+// Procedures that the windows, the generation and the batch command share. The two that
+// colour windows, ApplySkin and ApplyStandardColors, live with the windows.
+namespace Main {
+
+// True when the file's date and time can be read; never reports an error.
+bool FileExists(const QString& path);
+
+// Lets pending window events run, then deletes the file, read-only or not. A missing file
+// or a failed delete is no error.
+void DeleteFileQuietly(const QString& path);
+
+// Writes `data` as the whole file; throws a Failure naming the file and the cause.
+// The file is replaced only once it is completely written.
+void WriteBytesToFile(const QByteArray& data, const QString& path);
+
+// The picture on the clipboard (format 0: any picture), read again at once while the read
+// fails, at most 1000 times. A null image when there is none.
+QImage GetClipboardPicture(int format);
+
+// The title of message boxes that give none of their own: the product name, cut at its
+// last blanks until it is at most 40 characters long.
+void SetApplicationTitle();
+QString ApplicationTitle();
+QString ShortenedTitle(QString name);
+
+// One start in a hundred opens the maker's home page in the browser.
+using UrlOpener = std::function<bool(const QUrl&)>;
+void MaybeOpenHomePage();
+void MaybeOpenHomePage(QRandomGenerator& random, const UrlOpener& open);
+// Replaces the browser that MaybeOpenHomePage() starts (tests); an empty opener restores it.
+void SetHomePageOpener(UrlOpener open);
+
+// The per-user settings store: application "Vodarevov", section "Zozaveved".
+QString ReadSetting(const QString& key, const QString& defaultValue);
+// Written and flushed to disk at once; throws a Failure when the store cannot be written.
+void WriteSetting(const QString& key, const QString& value);
+
+// The folder of the running program.
+QString ProgramFolder();
+
+}  // namespace Main

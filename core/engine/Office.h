@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+namespace lok {
+class Office;
+}
+class OfficeDocument;
+
+// The office engine: LibreOffice loaded into this process through LibreOfficeKit. It can
+// be loaded only once per process, so it is loaded at start-up and kept to the end; every
+// use opens a document of its own and closes it again.
+class Office {
+public:
+    ~Office();
+
+    // Loads the office the first time it is asked; later calls return the same office.
+    // Null when it cannot be loaded; `whyNot` then says why. The office keeps its own
+    // temporary files in `scratchFolder` when one is given, so that they go with it.
+    static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
+    // The loaded office, or a Failure when none could be loaded.
+    static Office& running();
+
+    // Opens a document; throws a Failure naming the file and the office's reason.
+    std::unique_ptr<OfficeDocument> open(const QString& path);
+
+private:
+    explicit Office(lok::Office* office);
+    // ZOZAVEVED_OFFICE_DIR when set, otherwise the first usual install folder that exists.
+    static QString installFolder();
+    // The office's own profile, kept apart from the user's office profile.
+    static QString profileFolder();
+
+    std::unique_ptr<lok::Office> mOffice;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/engine/Find.h"
+
+#include <QImage>
+#include <QString>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+
+namespace lok {
+class Document;
+}
+
+// One document open in the office engine; closed when this object goes.
+class OfficeDocument {
+public:
+    explicit OfficeDocument(lok::Document* document);
+    ~OfficeDocument();
+
+    // Replaces every occurrence of find.text in the body and in every text box of the
+    // document. The replacement is inserted literally.
+    void replaceAll(const Find& find);
+
+    // Saves as a Word 97-2003 document under exactly `path`.
+    void saveAsWord97(const QString& path);
+
+    // Page 1 with its floating shapes, `pixelWidth` pixels wide, on white.
+    QImage renderFirstPage(int pixelWidth);
+
+private:
+    static void callback(int type, const char* payload, void* self);
+    void initializeRendering();
+
+    std::unique_ptr<lok::Document> mDocument;
+    bool mRenderingReady = false;
+    std::mutex mMutex;
+    std::condition_variable mCommandDone;
+    int mCommandsFinished = 0;
+};

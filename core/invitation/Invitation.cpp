@@ -1,0 +1,95 @@
+#include "core/invitation/Invitation.h"
+
+#include "base/Failure.h"
+#include "base/SharedProcedures.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/PlaceholderTable.h"
+#include "core/invitation/PreviewPicture.h"
+#include "core/invitation/WeddingDetails.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+
+namespace Invitation {
+
+namespace {
+
+// Creates the file only when no file of that name exists; false when one does.
+bool createExclusively(const QString& path)
+{
+    if (QDir::isRelativePath(path))
+        throw Failure(QString("No folder for the document %1.").arg(path));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return true;
+    if (file.exists())
+        return false;
+    throw Failure(QString("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+}
+
+QString drawStem(QRandomGenerator& random)
+{
+    QString stem = "Duredod";
+    for (int digit = 1; digit <= 8; ++digit)
+        stem += QString::number(random.bounded(1, 10));
+    return stem;
+}
+
+}  // namespace
+
+void writeTemplate(const QString& path)
+{
+    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+}
+
+std::unique_ptr<OfficeDocument> open(Office& office, const QString& path)
+{
+    return office.open(path);
+}
+
+void fillRow(OfficeDocument& document, int row, const QString& value)
+{
+    document.replaceAll(PlaceholderTable::find(PlaceholderTable::phrases().value(row), value));
+}
+
+void fill(OfficeDocument& document, const WeddingDetails& details)
+{
+    PlaceholderTable::fill(document, details.inReplacementOrder());
+}
+
+QString ClaimDocumentName(const QString& folder)
+{
+    return ClaimDocumentName(folder, *QRandomGenerator::global());
+}
+
+QString ClaimDocumentName(const QString& folder, QRandomGenerator& random)
+{
+    // Nine to the eighth names: a free one turns up long before this bound.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString path = folder + "/" + drawStem(random) + ".doc";
+        if (createExclusively(path))
+            return path;
+    }
+    throw Failure(QString("No free document name in %1.").arg(QDir::toNativeSeparators(folder)));
+}
+
+void save(OfficeDocument& document, const QString& path)
+{
+    document.saveAsWord97(path);
+    QFile file(path);
+    const qint64 size = file.size();
+    if (!file.open(QIODevice::ReadOnly) || size < 512 || size % 512 != 0
+        || file.read(8) != QByteArray::fromHex("d0cf11e0a1b11ae1"))
+        throw Failure(QString("The office engine did not write a whole document %1.")
+                          .arg(QDir::toNativeSeparators(path)));
+}
+
+QImage render(OfficeDocument& document)
+{
+    return PreviewPicture::render(document);
+}
+
+}  // namespace Invitation

@@ -1,0 +1,192 @@
+#include "app/Forms.h"
+#include "base/Failure.h"
+#include "base/ProgramEnd.h"
+#include "base/WorkFolder.h"
+#include "core/invitation/Invitation.h"
+#include "support/AnsweringMessageBoxes.h"
+#include "support/AnsweringSaveDialog.h"
+#include "support/SharedOffice.h"
+#include "support/TestEnvironment.h"
+#include "windows/details/Form1.h"
+#include "windows/preview/Form2.h"
+#include "windows/preview/PictureBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList workFiles()
+{
+    return QDir(WorkFolder::path()).entryList(QDir::Files, QDir::Name);
+}
+
+class Generation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        ProgramEnd::reset();
+        details = &Forms::form1();
+        details->showCentred();
+    }
+    void TearDown() override
+    {
+        Forms::unloadAll();
+        ProgramEnd::reset();
+    }
+    Form1* details = nullptr;
+    AnsweringMessageBoxes boxes;
+};
+
+}  // namespace
+
+TEST(DocumentName, IsFreshAndNeverTakesAnExistingFile)
+{
+    const QString folder = TestEnvironment::newFolder("names");
+    QRandomGenerator first(42), second(42);
+    const QString taken = Invitation::ClaimDocumentName(folder, first);
+    EXPECT_TRUE(QRegularExpression("/Duredod[1-9]{8}\\.doc$").match(taken).hasMatch()) << taken.toStdString();
+    QFile existing(taken);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("the user's document");
+    existing.close();
+
+    // The same draw meets the existing file and draws again.
+    const QString fresh = Invitation::ClaimDocumentName(folder, second);
+    EXPECT_NE(fresh, taken);
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), "the user's document");
+
+    EXPECT_THROW(Invitation::ClaimDocumentName(folder + "/missing"), Failure);
+}
+
+TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
+{
+    details->PushButton3->click();
+    details->PushButton1->click();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+
+    Form2& preview = Forms::form2();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_FALSE(details->isVisible());
+    EXPECT_FALSE(details->mBusy);
+    EXPECT_EQ(details->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+    const QString document = preview.mWordFile;
+    EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(WorkFolder::path()) + "/Duredod[1-9]{8}\\.doc$")
+                    .match(document).hasMatch()) << document.toStdString();
+    const QString text = catdocText(document);
+    for (QLineEdit* field : {details->txtBridesName, details->txtGroomsName, details->txtBridesParent,
+                             details->txtGroomsParent, details->txtWeddingDate, details->txtWeddingYear,
+                             details->txtWeddingTime, details->txtWeddingLocation})
+        EXPECT_EQ(text.count(field->text()), 2) << field->text().toStdString();
+    EXPECT_TRUE(text.contains("Cut along dotted line (US Size  5x7 inches)"));
+    // Of the generation's files only the document is left in the work folder.
+    EXPECT_TRUE(workFiles().contains(QFileInfo(document).fileName()));
+    EXPECT_FALSE(workFiles().contains("template.doc"));
+    EXPECT_FALSE(workFiles().contains("temp.bmp"));
+    // The rendered page went through the clipboard.
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 1584);
+}
+
+TEST_F(Generation, EmptyFieldsStillGiveADocumentWithEveryPhraseGone)
+{
+    details->PushButton2->click();
+    details->PushButton1->click();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+    const QString text = catdocText(Forms::form2().mWordFile);
+    EXPECT_TRUE(text.contains("Request the honor of Your Presence"));
+    for (const char* phrase : {"Bride", "Groom", "Twenty-First", "Year", "Eleven", "Location"})
+        EXPECT_FALSE(text.contains(phrase)) << phrase;
+    EXPECT_EQ(text.count("Mr. & Mrs. \n"), 4) << text.toStdString();
+}
+
+TEST_F(Generation, ASecondPressWhileGeneratingIsIgnored)
+{
+    details->PushButton3->click();
+    const qsizetype filesBefore = workFiles().size();
+    int pressesDuring = 0;
+    // Runs inside the generation, where pending events are let through before deleting.
+    QTimer::singleShot(0, details, [&] {
+        ++pressesDuring;
+        EXPECT_TRUE(details->mBusy);
+        details->PushButton1_Click();
+    });
+    details->PushButton1_Click();
+    EXPECT_EQ(pressesDuring, 1);
+    EXPECT_EQ(workFiles().size(), filesBefore + 1) << workFiles().join(" ").toStdString();
+    EXPECT_FALSE(details->mBusy);
+}
+
+namespace {
+
+// Share of the picture's pixels in the frames' amber.
+double amberShare(const QImage& picture)
+{
+    const QImage small = picture.scaled(400, 300).convertToFormat(QImage::Format_RGB32);
+    int amber = 0;
+    for (int y = 0; y < small.height(); ++y)
+        for (int x = 0; x < small.width(); ++x) {
+            const QColor c = small.pixelColor(x, y);
+            amber += c.red() > 150 && c.green() > 90 && c.green() < 190 && c.blue() < 90;
+        }
+    return double(amber) / (small.width() * small.height());
+}
+
+}  // namespace
+
+TEST_F(Generation, StartSaveBackChangeStartAgainSaveAgain)
+{
+    AnsweringSaveDialog saveDialog;
+    const QString folder = TestEnvironment::newFolder("saved");
+    details->PushButton3->click();
+    details->PushButton1->click();
+
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&preview));
+    const QImage first = preview.Zoom_Ori->picture();
+    EXPECT_GT(first.width(), 500);
+    EXPECT_GT(amberShare(first), 0.01);  // the ornamental frames are there
+    const QString firstDocument = preview.mWordFile;
+
+    saveDialog.answers << folder + "/Lynne-Anderson.doc";
+    preview.PushButton6->click();
+    EXPECT_EQ(boxes.shown.last().text, "Done.");
+    const QString saved = catdocText(folder + "/Lynne-Anderson.doc");
+    EXPECT_EQ(saved.count("Savannah Lynne"), 2);
+    EXPECT_EQ(saved.count("Jeremy Ryan Anderson"), 2);
+
+    preview.PushButton8->click();
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_FALSE(preview.isVisible());
+    EXPECT_FALSE(QFile::exists(firstDocument));
+
+    details->txtGroomsName->setText("Oliver Grant");
+    details->PushButton1->click();
+    EXPECT_TRUE(preview.isVisible());
+    EXPECT_NE(preview.mWordFile, firstDocument);
+    EXPECT_NE(preview.Zoom_Ori->picture(), first);  // the preview shows the new text
+
+    saveDialog.answers << folder + "/Lynne-Grant";  // saved under exactly this name
+    preview.PushButton6->click();
+    const QString again = catdocText(folder + "/Lynne-Grant");
+    EXPECT_EQ(again.count("Oliver Grant"), 2);
+    EXPECT_FALSE(again.contains("Jeremy"));
+    EXPECT_EQ(boxes.texts(), QStringList({"Done.", "Done."}));
+
+    const QString secondDocument = preview.mWordFile;
+    preview.close();
+    EXPECT_TRUE(ProgramEnd::hasEnded());
+    EXPECT_FALSE(QFile::exists(secondDocument));
+}

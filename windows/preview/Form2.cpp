@@ -1,0 +1,422 @@
+#include "windows/preview/Form2.h"
+
+#include "base/Failure.h"
+#include "base/GuardedProcedure.h"
+#include "base/MessageBoxes.h"
+#include "base/ProgramEnd.h"
+#include "base/SharedProcedures.h"
+#include "base/Twips.h"
+#include "windows/common/HoverPointer.h"
+#include "windows/common/Skin.h"
+#include "windows/common/WindowLook.h"
+#include "windows/preview/PictureBox.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace {
+
+QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
+{
+    auto* bar = new QScrollBar(orientation, parent);
+    bar->setGeometry(twips);
+    bar->setRange(0, 0);
+    bar->setSingleStep(1);
+    bar->setPageStep(1);
+    // The picture moves when the thumb is released, not while it is dragged.
+    bar->setTracking(false);
+    bar->setFocusPolicy(Qt::StrongFocus);
+    return bar;
+}
+
+// A plain byte copy that replaces `target` only once the whole copy is written.
+void copyFile(const QString& source, const QString& target)
+{
+    QFile from(source);
+    QByteArray bytes;
+    if (from.open(QIODevice::ReadOnly))
+        bytes = from.readAll();
+    if (!from.isOpen() || from.error() != QFileDevice::NoError)
+        throw Failure(QString("Cannot save %1: the generated document %2 cannot be read: %3")
+                          .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source),
+                               from.errorString()));
+    Main::WriteBytesToFile(bytes, target);
+}
+
+}  // namespace
+
+Form2::Form2()
+    : QWidget(nullptr, WindowLook::FixedWindow),
+      mPointer(new HoverPointer(*this))
+{
+    setObjectName("Form2");
+    setFont(WindowLook::arialBold(9));
+    setFixedSize(Twips::toPixels(9840), Twips::toPixels(9390));
+    WindowLook::paintWhite(*this);
+
+    HScroll1 = makeBar(this, Qt::Horizontal, Twips::rect(120, 7545, 9330, 255));
+    VScroll1 = makeBar(this, Qt::Vertical, Twips::rect(9450, 120, 255, 7425));
+
+    // The viewport has no border: the bars count against its outer size and the drag
+    // clamps against its inner size, and so both reach the same far edge of the picture.
+    Picture2 = new QWidget(this);
+    Picture2->setObjectName("Picture2");
+    Picture2->setGeometry(Twips::rect(120, 120, 9330, 7425));
+    WindowLook::paintWhite(*Picture2);
+    mView.viewportWidth = mView.viewportInnerWidth = 9330;
+    mView.viewportHeight = mView.viewportInnerHeight = 7425;
+
+    Picture1 = new PictureBox(Picture2);
+    Picture1->setObjectName("Picture1");
+    Picture1->setGeometry(Twips::rect(0, -30, 2340, 3435));
+    Picture1->installEventFilter(this);
+
+    Frame1 = new QGroupBox("Zoom:", this);
+    Frame1->setGeometry(Twips::rect(120, 7860, 9600, 855));
+
+    Zoom_Ori = new PictureBox(this);
+    Zoom_Ori->setObjectName("Zoom_Ori");
+    Zoom_Ori->setGeometry(Twips::rect(10320, 480, 735, 375));
+    Zoom_Ori->hide();
+
+    PushButton1 = WindowLook::pushButton(Frame1, "Zoom In", Twips::rect(240, 300, 4440, 405));
+    PushButton2 = WindowLook::pushButton(Frame1, "Zoom Out", Twips::rect(4800, 300, 4560, 405));
+    PushButton6 = WindowLook::pushButton(this, "Save Results To Word File", Twips::rect(4920, 8850, 4800, 405));
+    PushButton8 = WindowLook::pushButton(this, "< Back", Twips::rect(120, 8850, 4680, 405));
+
+    const QList<QWidget*> tabOrder = {HScroll1, VScroll1, PushButton1, PushButton2, PushButton6, PushButton8};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder[i - 1], tabOrder[i]);
+
+    for (QPushButton* button : {PushButton1, PushButton2, PushButton6, PushButton8})
+        mPointer->addButton(*button);
+    mPointer->addArrowArea(*this);
+    mPointer->addArrowArea(*Frame1);
+
+    connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Click(); });
+    connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Click(); });
+    connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Click(); });
+    connect(PushButton8, &QPushButton::clicked, this, [this] { PushButton8_Click(); });
+    connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
+}
+
+void Form2::Form_Load()
+{
+    GuardedProcedure load("Form2.Form_Load");
+    load.run(100, [&] { mFirstActivate = true; });
+    load.run(102, [&] { Main::ApplyStandardColors(*this); });
+    load.run(104, [&] {
+        setWindowTitle("Zozaveved");
+        setWindowIcon(QIcon(":/zozaveved/icon.png"));
+    });
+    const QString cursorFile = Main::ProgramFolder() + "/HAND-M.CUR";
+    if (load.test(108, [&] { return Main::FileExists(cursorFile); }))
+        load.run(110, [&] { mPointer->loadCustom(cursorFile); });
+}
+
+void Form2::Form_Activate()
+{
+    GuardedProcedure activate("Form2.Form_Activate");
+    if (activate.test(102, [&] { return mFirstActivate; })) {
+        // The box takes the size of its picture.
+        activate.run(106, [&] {
+            const QSizeF twips = Picture1->pictureTwips();
+            mView.picture.width = float(twips.width());
+            mView.picture.height = float(twips.height());
+        });
+        activate.run(116, [&] { Zoom_Ori->hide(); });
+        activate.run(118, [&] {
+            mView.originalWidth = mView.picture.width;
+            Zoom_Ori->resize(Twips::toPixels(mView.originalWidth), Zoom_Ori->height());
+        });
+        activate.run(120, [&] {
+            mView.originalHeight = mView.picture.height;
+            Zoom_Ori->resize(Zoom_Ori->width(), Twips::toPixels(mView.originalHeight));
+        });
+        activate.run(122, [&] { Zoom_Ori->setPicture(Picture1->picture()); });
+        mView.takeOriginal(activate);
+        activate.run(134, [&] { RedrawImage(); });
+        activate.run(136, [&] { SetupScrollbars(); });
+    }
+    activate.run(138, [&] { mFirstActivate = false; });
+    apply();
+}
+
+void Form2::setPicture(const QImage& picture)
+{
+    Picture1->setPicture(picture);
+    // Every new picture gets a fresh set-up, also after "< Back".
+    mFirstActivate = true;
+    if (isVisible())
+        Form_Activate();
+}
+
+void Form2::showCentred()
+{
+    if (ProgramEnd::hasEnded())
+        return;
+    WindowLook::centre(*this);
+    show();
+    activateWindow();
+}
+
+bool Form2::RedrawImage()
+{
+    GuardedProcedure redraw("Form2.RedrawImage");
+    const bool drawn = mView.redrawImage(redraw);
+    apply();
+    return drawn;
+}
+
+void Form2::SetupScrollbars()
+{
+    mView.setupScrollbars();
+    apply();
+}
+
+void Form2::PushButton1_Click()
+{
+    GuardedProcedure click("Form2.PushButton1_Click");
+    click.run(100, [&] { ChangeZoom(0); });
+    apply();
+}
+
+void Form2::PushButton2_Click()
+{
+    GuardedProcedure click("Form2.PushButton2_Click");
+    click.run(100, [&] { ChangeZoom(1); });
+    apply();
+}
+
+void Form2::ChangeZoom(qint16 direction)
+{
+    ApplyZoom(mView.zoomCandidate(direction));
+}
+
+void Form2::ApplyZoom(float zoom)
+{
+    GuardedProcedure redraw("Form2.RedrawImage");
+    mView.applyZoom(zoom, redraw);
+    apply();
+}
+
+void Form2::HScroll1_Change()
+{
+    // A Qt signal cannot pass an error on, so the Change handlers report their own.
+    GuardedProcedure change("Form2.HScroll1_Change");
+    change.run(100, [&] {
+        mView.hBar.value = qint16(HScroll1->value());
+        mView.hScrollChange();
+    });
+    apply();
+}
+
+void Form2::VScroll1_Change()
+{
+    GuardedProcedure change("Form2.VScroll1_Change");
+    change.run(100, [&] {
+        mView.vBar.value = qint16(VScroll1->value());
+        mView.vScrollChange();
+    });
+    apply();
+}
+
+Viewport::Bar& Form2::barOf(QScrollBar* bar)
+{
+    if (bar == HScroll1)
+        return mView.hBar;
+    if (bar == VScroll1)
+        return mView.vBar;
+    throw Failure("Invalid scroll bar");
+}
+
+void Form2::SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent)
+{
+    mView.setByPercent(barOf(HScrollbar), percent);
+    apply();
+}
+
+void Form2::SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent)
+{
+    mView.setByPercent(barOf(VScrollbar), percent);
+    apply();
+}
+
+void Form2::picture1_MouseDown(int /*button*/, float x, float y)
+{
+    GuardedProcedure down("Form2.picture1_MouseDown");
+    mView.mouseDown(down, x, y);
+}
+
+void Form2::picture1_MouseMove(int buttons, float x, float y)
+{
+    GuardedProcedure move("Form2.picture1_MouseMove");
+    mView.mouseMove(move, buttons, x, y);
+    apply();
+}
+
+void Form2::Picture1_MouseUp(int /*button*/, float /*x*/, float /*y*/)
+{
+    GuardedProcedure up("Form2.Picture1_MouseUp");
+    mView.mouseUp(up);
+    apply();
+}
+
+void Form2::PushButton6_Click()
+{
+    GuardedProcedure save("Form2.PushButton6_Click");
+    QString path;
+    int answer = 0;
+    save.run(106, [&] { CommonDialog1.FileName.clear(); });
+    save.run(108, [&] { CommonDialog1.DialogTitle = "Save File"; });
+    save.run(110, [&] { CommonDialog1.Filter = "Word Files (*.doc)"; });
+    save.run(112, [&] { CommonDialog1.ShowSave(this); });
+    save.run(114, [&] { path = CommonDialog1.FileName; });
+    if (!save.test(116, [&] { return path.isEmpty(); })) {
+        if (save.test(118, [&] { return Main::FileExists(path); })) {
+            // The old file is not deleted here: the copy replaces it once it is complete.
+            save.run(120, [&] {
+                answer = MessageBoxes::show("Are you sure you wish to overwrite " + path + " ?", {},
+                                            MessageBoxes::Icon::None, MessageBoxes::Buttons::YesNo);
+            });
+        } else {
+            save.run(126, [&] { answer = MessageBoxes::Yes; });
+        }
+        if (save.test(128, [&] { return answer == MessageBoxes::Yes; })) {
+            // After a failed copy "Done." would claim a save that did not happen.
+            if (!save.run(130, [&] { copyFile(mWordFile, path); }))
+                return;
+        }
+    }
+    save.run(132, [&] { MessageBoxes::show("Done.", {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
+}
+
+void Form2::PushButton8_Click()
+{
+    GuardedProcedure back("Form2.PushButton8_Click");
+    back.run(102, [&] { Main::DeleteFileQuietly(mWordFile); });
+    back.run(104, [&] {
+        if (mShowDetails)
+            mShowDetails();
+    });
+    back.run(106, [&] { hide(); });
+}
+
+void Form2::Form_QueryUnload()
+{
+    GuardedProcedure unload("Form2.Form_QueryUnload");
+    unload.run(100, [&] { Main::DeleteFileQuietly(mWordFile); });
+    unload.run(102, [] { QCoreApplication::processEvents(); });
+    unload.run(104, [] { QCoreApplication::processEvents(); });
+}
+
+void Form2::Form_Unload()
+{
+    EndProgram();
+}
+
+void Form2::setBackAction(std::function<void()> showDetails)
+{
+    mShowDetails = std::move(showDetails);
+}
+
+void Form2::apply()
+{
+    if (!(mView.drawing == mDrawn)) {
+        mDrawn = mView.drawing;
+        if (mDrawn.shown)
+            Picture1->drawScaled(Zoom_Ori->picture(), QSize(Twips::toPixels(mView.drawing.width),
+                                                            Twips::toPixels(mView.drawing.height)));
+        else
+            Picture1->clear();
+    }
+    if (mView.pointerResets != mPointerResets) {
+        mPointerResets = mView.pointerResets;
+        mPointer->set(HoverPointer::State::Arrow);
+    }
+
+    const Viewport::Box& box = mView.picture;
+    // From the edges, so the far edge lands where the twips put it.
+    const int left = Twips::toPixels(box.left);
+    const int top = Twips::toPixels(box.top);
+    const int right = Twips::toPixels(double(box.left) + box.width);
+    const int bottom = Twips::toPixels(double(box.top) + box.height);
+    Picture1->setGeometry(left, top, qMax(0, right - left), qMax(0, bottom - top));
+    const std::pair<QScrollBar*, const Viewport::Bar*> bars[] = {{HScroll1, &mView.hBar},
+                                                                 {VScroll1, &mView.vBar}};
+    for (const auto& [widget, bar] : bars) {
+        const QSignalBlocker quiet(widget);
+        widget->setRange(0, bar->max);
+        widget->setValue(bar->value);
+        widget->setEnabled(bar->enabled);
+    }
+}
+
+bool Form2::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        Form_Activate();
+    return QWidget::event(event);
+}
+
+void Form2::showEvent(QShowEvent* event)
+{
+    Form_Activate();
+    QWidget::showEvent(event);
+}
+
+void Form2::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    // A line round the viewport, on the window, so that the viewport itself keeps no border.
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::Mid));
+    painter.drawRect(Picture2->geometry().adjusted(-1, -1, 0, 0));
+}
+
+void Form2::closeEvent(QCloseEvent* event)
+{
+    Form_QueryUnload();
+    event->accept();
+    Form_Unload();
+}
+
+bool Form2::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != Picture1)
+        return QWidget::eventFilter(watched, event);
+    const auto twips = [](const QMouseEvent* mouse) {
+        return QPointF(Twips::fromPixels(mouse->position().x()), Twips::fromPixels(mouse->position().y()));
+    };
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = twips(mouse);
+        picture1_MouseDown(int(mouse->button()), float(at.x()), float(at.y()));
+        return true;
+    }
+    case QEvent::MouseMove: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = twips(mouse);
+        picture1_MouseMove(int(mouse->buttons() & 7), float(at.x()), float(at.y()));
+        return true;
+    }
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const QPointF at = twips(mouse);
+        Picture1_MouseUp(int(mouse->button()), float(at.x()), float(at.y()));
+        return true;
+    }
+    default:
+        return QWidget::eventFilter(watched, event);
+    }
+}

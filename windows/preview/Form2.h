@@ -1,0 +1,98 @@
+#pragma once
+
+#include "windows/preview/SaveDialog.h"
+#include "windows/preview/Viewport.h"
+
+#include <QImage>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+class HoverPointer;
+class PictureBox;
+class QGroupBox;
+class QPushButton;
+class QScrollBar;
+
+// The preview window: the rendered invitation, zoomed, scrolled and dragged; saving the
+// generated document as a Word file, going back to the details, closing.
+class Form2 : public QWidget {
+public:
+    Form2();
+
+    // "< Back" shows the details window through `showDetails`.
+    void setBackAction(std::function<void()> showDetails);
+
+    // The load sequence, run once when the window is first used.
+    void Form_Load();
+    // The set-up for the picture that Picture1 holds, when it is new; runs whenever the
+    // window is shown or activated.
+    void Form_Activate();
+
+    // Picture1 receives a newly rendered picture; the window sets itself up for it (zoom 1.0,
+    // scroll bars) when it is next shown.
+    void setPicture(const QImage& picture);
+
+    // Shows the window centred on the screen.
+    void showCentred();
+
+    void PushButton1_Click();
+    void PushButton2_Click();
+    void PushButton6_Click();
+    void PushButton8_Click();
+    void HScroll1_Change();
+    void VScroll1_Change();
+    // Buttons as a mask (left 1, right 2, middle 4), positions in Picture1's twips.
+    void picture1_MouseDown(int button, float x, float y);
+    void picture1_MouseMove(int buttons, float x, float y);
+    void Picture1_MouseUp(int button, float x, float y);
+
+    // True when it drew; false when the zoomed size reached the limit.
+    bool RedrawImage();
+    // These have no error report of their own: they throw to their guarded caller.
+    void SetupScrollbars();
+    void ChangeZoom(qint16 direction);
+    void ApplyZoom(float zoom);
+    void SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent);
+    void SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent);
+
+    void Form_QueryUnload();
+    void Form_Unload();
+
+    const Viewport& viewport() const { return mView; }
+    HoverPointer& pointer() { return *mPointer; }
+
+    QScrollBar* HScroll1;
+    QScrollBar* VScroll1;
+    QWidget* Picture2;
+    PictureBox* Picture1;
+    QGroupBox* Frame1;
+    PictureBox* Zoom_Ori;
+    QPushButton* PushButton1;
+    QPushButton* PushButton2;
+    QPushButton* PushButton6;
+    QPushButton* PushButton8;
+    SaveDialog CommonDialog1;
+
+    // Full path of the generated document, in the work folder.
+    QString mWordFile;
+    bool mFirstActivate = true;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    Viewport::Bar& barOf(QScrollBar* bar);
+    // Shows what the viewport holds: Picture1's drawing and place, the bars, the pointer.
+    void apply();
+
+    Viewport mView;
+    HoverPointer* mPointer;
+    std::function<void()> mShowDetails;
+    Viewport::Drawing mDrawn;
+    int mPointerResets = 0;
+};
