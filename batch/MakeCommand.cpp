@@ -4,6 +4,7 @@
 #include "base/WorkFolder.h"
 #include "batch/DetailsCsv.h"
 #include "core/engine/Office.h"
+#include "core/invitation/CombinedPdf.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <QDir>
@@ -99,6 +100,10 @@ int MakeCommand::run(const QStringList& arguments)
         std::fputs(MakeOptions::usage().toUtf8().constData(), stdout);
         std::fflush(stdout);
         return Success;
+    case MakeOptions::Mode::Version:
+        std::fputs(MakeOptions::version().toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return Success;
     case MakeOptions::Mode::Single:
         return makeOne(options);
     case MakeOptions::Mode::Batch:
@@ -142,7 +147,7 @@ int MakeCommand::makeOne(const MakeOptions& options)
     if (!invitations)
         return Failed;
     try {
-        invitations->make(options.details, options.output, options.preview);
+        invitations->make(options.details, {options.output, options.preview, options.pdf});
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
@@ -181,6 +186,8 @@ int MakeCommand::makeBatch(const MakeOptions& options)
 
     const int count = int(rows.size());
     int failed = 0;
+    // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
+    QStringList pages;
     for (int row = 1; row <= count; ++row) {
         if (interrupted) {
             sayError(QString("Interrupted after %1 of %2 invitations.").arg(row - 1).arg(count));
@@ -189,11 +196,20 @@ int MakeCommand::makeBatch(const MakeOptions& options)
         const QString name = batchName(row, count);
         const QString document = name + ".doc";
         const QString picture = options.batchPreviews ? name + ".png" : QString();
-        const QString progress = QString("[%1/%2] %3").arg(row).arg(count).arg(document);
+        const QString pdf = options.batchPdfs ? name + ".pdf" : QString();
+        QString progress = QString("[%1/%2] %3").arg(row).arg(count).arg(document);
+        InvitationMaker::Files files{folder + "/" + document, picture.isEmpty() ? QString() : folder + "/" + picture,
+                                     pdf.isEmpty() ? QString() : folder + "/" + pdf};
+        if (files.pdf.isEmpty() && !options.combinedPdf.isEmpty())
+            files.pdf = WorkFolder::file(name + ".pdf");
         try {
-            invitations->make(rows[row - 1].details, folder + "/" + document,
-                              picture.isEmpty() ? QString() : folder + "/" + picture);
-            say(picture.isEmpty() ? progress : progress + " " + picture);
+            invitations->make(rows[row - 1].details, files);
+            for (const QString& also : {picture, pdf})
+                if (!also.isEmpty())
+                    progress += " " + also;
+            say(progress);
+            if (!options.combinedPdf.isEmpty())
+                pages.append(files.pdf);
         } catch (const Failure& failure) {
             ++failed;
             say(QString("%1 failed (row from line %2): %3")
@@ -204,7 +220,19 @@ int MakeCommand::makeBatch(const MakeOptions& options)
     }
     if (failed > 0) {
         sayError(QString("%1 of %2 invitations failed.").arg(failed).arg(count));
+        if (!options.combinedPdf.isEmpty())
+            sayError(QString("%1 is not written: it would lack the invitations that failed.")
+                         .arg(QDir::toNativeSeparators(options.combinedPdf)));
         return Failed;
+    }
+    if (!options.combinedPdf.isEmpty()) {
+        try {
+            CombinedPdf::write(pages, options.combinedPdf);
+            say(QString("%1: %2 pages").arg(QDir::toNativeSeparators(options.combinedPdf)).arg(pages.size()));
+        } catch (const Failure& failure) {
+            sayError(failure.description());
+            return Failed;
+        }
     }
     return Success;
 }

@@ -3,23 +3,86 @@
 #include "base/Failure.h"
 #include "core/invitation/DetailTable.h"
 
+#include <QCommandLineParser>
 #include <QFileInfo>
-#include <QSet>
+#include <QMap>
 
 namespace {
 
-QString detailKey(const QString& option)
+// The options, each under the name the parser reports it by.
+struct Options {
+    QCommandLineOption sample{"sample", "Start from the example wedding; the detail options override it."};
+    QList<QCommandLineOption> details;
+    QCommandLineOption output{{"o", "output"}, "The document to write (Word 97-2003).", "OUT.doc"};
+    QCommandLineOption preview{"preview", "Also write a picture of the page (.png or .bmp).", "OUT.png"};
+    QCommandLineOption pdf{"pdf", "Write the invitation as a PDF for printing (with -o, both are written).", "OUT.pdf"};
+    QCommandLineOption batch{"batch", "Make one invitation for each row of the CSV file.", "DETAILS.csv"};
+    QCommandLineOption outDir{"out-dir", "Batch: where invitation-001.doc, invitation-002.doc ... go.", "DIR"};
+    QCommandLineOption previews{"previews", "Batch: also write invitation-001.png ..."};
+    QCommandLineOption pdfs{"pdfs", "Batch: also write invitation-001.pdf ..."};
+    QCommandLineOption combinedPdf{"combined-pdf",
+                                   "Batch: also write one PDF with every invitation as a page, in row order.",
+                                   "ALL.pdf"};
+    QCommandLineOption jobs{"jobs", "Batch: worker processes, each with an office of its own (default: one a "
+                                    "processor core).",
+                            "N"};
+
+    Options()
+    {
+        for (const Detail& detail : DetailTable::inWindowOrder()) {
+            QString about = QString::fromUtf8(detail.about);
+            about[0] = about[0].toUpper();
+            details.append(QCommandLineOption(detail.option, about + ".", "TEXT"));
+        }
+    }
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOption(sample);
+        for (const QCommandLineOption& detail : details)
+            parser.addOption(detail);
+        for (const QCommandLineOption* option :
+             {&output, &preview, &pdf, &batch, &outDir, &previews, &pdfs, &combinedPdf, &jobs})
+            parser.addOption(*option);
+    }
+};
+
+const char* const Description =
+    "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
+    "\n"
+    "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
+    "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
+    "                 [--combined-pdf ALL.pdf] [--jobs N]";
+
+QString notes()
 {
-    for (const Detail& detail : DetailTable::inWindowOrder())
-        if (option == "--" + QLatin1String(detail.option))
-            return QString::fromUtf8(detail.key);
-    return {};
+    QStringList columns;
+    for (const QString& key : DetailTable::keys())
+        columns.append('"' + key + '"');
+    QString columnLines;
+    for (qsizetype i = 0; i < columns.size(); i += 4)
+        columnLines += columns.mid(i, 4).join(", ") + (i + 4 < columns.size() ? ",\n" : "");
+    return "\nOne invitation needs -o or --pdf, or both. A detail that is not given is empty, and an\n"
+           "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
+           "\n"
+           "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
+           + columnLines
+           + ", in any order.\n"
+             "\n"
+             "An existing file is replaced only once its new version is complete.\n"
+             "Exit status: 0 when every invitation was made, 1 when something failed,\n"
+             "2 when the command line is wrong, 130 when a batch was interrupted.\n";
 }
 
-bool takesValue(const QString& option)
+// "-o" and "--output" are one option; the parser reports the name as typed.
+QString canonical(const QString& name)
 {
-    return !detailKey(option).isEmpty() || option == "-o" || option == "--output"
-           || option == "--batch" || option == "--out-dir";
+    return name == "o" ? QString("output") : name;
+}
+
+QString dashed(const QString& name)
+{
+    return (name.size() == 1 ? "-" : "--") + name;
 }
 
 bool isPictureName(const QString& path)
@@ -28,147 +91,110 @@ bool isPictureName(const QString& path)
     return suffix == "png" || suffix == "bmp";
 }
 
+bool samePath(const QString& a, const QString& b)
+{
+    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+}
+
 }  // namespace
 
 MakeOptions MakeOptions::parse(const QStringList& arguments)
 {
+    const Options known;
+    QCommandLineParser parser;
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    known.addTo(parser);
+
+    const bool parsed = parser.parse(QStringList{"zozaveved-make"} + arguments);
     MakeOptions options;
-    WeddingDetails given;
-    QSet<QString> detailsGiven;
-    QSet<QString> seen;
-    bool sample = false;
-    bool previewGiven = false;
-
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        QString option = arguments[i];
-        QString value;
-        bool hasValue = false;
-        // "--name=value" as well as "--name value".
-        if (option.startsWith("--") && option.contains('=')) {
-            value = option.section('=', 1);
-            option = option.section('=', 0, 0);
-            hasValue = true;
-        }
-        if (option == "--help" || option == "-h") {
-            options.mode = Mode::Help;
-            return options;
-        }
-        const bool known = takesValue(option) || option == "--sample" || option == "--preview";
-        if (!known) {
-            if (option.startsWith('-') && option.size() > 1)
-                throw Failure(QString("Unknown option %1.").arg(option));
-            throw Failure(QString("Unexpected argument \"%1\".").arg(option));
-        }
-        if (seen.contains(option))
-            throw Failure(QString("%1 is given more than once.").arg(option));
-        seen.insert(option);
-
-        if (option == "--sample") {
-            if (hasValue)
-                throw Failure("--sample takes no value.");
-            sample = true;
-            continue;
-        }
-        if (option == "--preview") {
-            previewGiven = true;
-            // In a batch --preview stands alone; for one invitation it names the picture.
-            if (hasValue) {
-                options.preview = value;
-            } else if (i + 1 < arguments.size() && !arguments[i + 1].startsWith('-')) {
-                options.preview = arguments[++i];
-            }
-            continue;
-        }
-        if (!hasValue) {
-            if (i + 1 >= arguments.size())
-                throw Failure(QString("%1 needs a value.").arg(option));
-            value = arguments[++i];
-        }
-        if (const QString key = detailKey(option); !key.isEmpty()) {
-            given.set(key, value);
-            detailsGiven.insert(key);
-        } else if (option == "-o" || option == "--output") {
-            options.output = value;
-        } else if (option == "--batch") {
-            options.detailsFile = value;
-        } else if (option == "--out-dir") {
-            options.outputFolder = value;
-        }
+    // Help wins over everything else on the line.
+    if (parser.isSet(help)) {
+        options.mode = Mode::Help;
+        return options;
     }
+    if (!parser.unknownOptionNames().isEmpty())
+        throw Failure(QString("Unknown option %1.").arg(dashed(parser.unknownOptionNames().first())));
+    if (!parsed)
+        throw Failure(parser.errorText());
+    if (parser.isSet(version)) {
+        options.mode = Mode::Version;
+        return options;
+    }
+    if (!parser.positionalArguments().isEmpty())
+        throw Failure(QString("Unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
+    QMap<QString, int> times;
+    for (const QString& name : parser.optionNames())
+        if (++times[canonical(name)] == 2)
+            throw Failure(QString("%1 is given more than once.").arg(dashed(name)));
 
-    if (seen.contains("--batch")) {
+    options.output = parser.value(known.output);
+    options.preview = parser.value(known.preview);
+    options.pdf = parser.value(known.pdf);
+
+    if (parser.isSet(known.batch)) {
         options.mode = Mode::Batch;
-        for (const char* alone : {"-o", "--output", "--sample"})
-            if (seen.contains(alone))
-                throw Failure(QString("%1 is for one invitation, not for --batch.").arg(alone));
-        if (!detailsGiven.isEmpty())
-            throw Failure("The details of a batch come from its file, not from options.");
-        if (!options.preview.isEmpty())
-            throw Failure("In a batch --preview takes no file name: every picture is named after its invitation.");
+        for (const QCommandLineOption* alone : {&known.output, &known.preview, &known.pdf, &known.sample})
+            if (parser.isSet(*alone))
+                throw Failure(QString("%1 is for one invitation, not for --batch.").arg(dashed(alone->names().first())));
+        for (const QCommandLineOption& detail : known.details)
+            if (parser.isSet(detail))
+                throw Failure("The details of a batch come from its file, not from options.");
+        options.detailsFile = parser.value(known.batch);
+        options.outputFolder = parser.value(known.outDir);
         if (options.detailsFile.isEmpty())
             throw Failure("--batch needs the name of a details file.");
         if (options.outputFolder.isEmpty())
             throw Failure("--batch needs --out-dir DIR, the folder for the invitations.");
-        options.batchPreviews = previewGiven;
+        options.batchPreviews = parser.isSet(known.previews);
+        options.batchPdfs = parser.isSet(known.pdfs);
+        options.combinedPdf = parser.value(known.combinedPdf);
+        if (parser.isSet(known.combinedPdf) && options.combinedPdf.isEmpty())
+            throw Failure("--combined-pdf needs the name of the PDF to write.");
+        if (parser.isSet(known.jobs)) {
+            bool number = false;
+            options.jobs = parser.value(known.jobs).toInt(&number);
+            if (!number || options.jobs < 1 || options.jobs > 64)
+                throw Failure("--jobs needs a number of worker processes from 1 to 64.");
+        }
         return options;
     }
 
     options.mode = Mode::Single;
-    if (seen.contains("--out-dir"))
-        throw Failure("--out-dir is for --batch; one invitation is named with -o.");
-    if (options.output.isEmpty())
-        throw Failure("Missing -o OUT.doc: where to save the invitation.");
-    if (previewGiven && options.preview.isEmpty())
-        throw Failure("--preview needs a picture file name ending in .png or .bmp.");
-    if (previewGiven && !isPictureName(options.preview))
+    for (const QCommandLineOption* batchOnly :
+         {&known.outDir, &known.previews, &known.pdfs, &known.combinedPdf, &known.jobs})
+        if (parser.isSet(*batchOnly))
+            throw Failure(QString("%1 is for --batch; one invitation is named with -o and --pdf.")
+                              .arg(dashed(batchOnly->names().first())));
+    if (options.output.isEmpty() && options.pdf.isEmpty())
+        throw Failure("Missing -o OUT.doc or --pdf OUT.pdf: where to save the invitation.");
+    if (parser.isSet(known.preview) && !isPictureName(options.preview))
         throw Failure(QString("The preview %1 must end in .png or .bmp.").arg(options.preview));
-    if (previewGiven && QFileInfo(options.preview).absoluteFilePath() == QFileInfo(options.output).absoluteFilePath())
-        throw Failure("The document and its preview cannot be the same file.");
-    options.details = sample ? WeddingDetails::sample() : WeddingDetails();
-    for (const QString& key : detailsGiven)
-        options.details.set(key, given.value(key));
+    if (samePath(options.preview, options.output) || samePath(options.pdf, options.output)
+        || samePath(options.preview, options.pdf))
+        throw Failure("The document, its preview and its PDF cannot be the same file.");
+    options.details = parser.isSet(known.sample) ? WeddingDetails::sample() : WeddingDetails();
+    for (qsizetype i = 0; i < known.details.size(); ++i)
+        if (parser.isSet(known.details[i]))
+            options.details.set(DetailTable::inWindowOrder()[i].key, parser.value(known.details[i]));
     return options;
 }
 
 QString MakeOptions::usage()
 {
-    QString details;
-    QStringList columns;
-    for (const Detail& detail : DetailTable::inWindowOrder()) {
-        details += QString("  %1 %2\n").arg(QString("--%1 TEXT").arg(detail.option), -23).arg(detail.about);
-        columns.append(QString("\"%1\"").arg(detail.key));
-    }
-    // Four columns a line.
-    QString columnLines;
-    for (qsizetype i = 0; i < columns.size(); i += 4)
-        columnLines += columns.mid(i, 4).join(", ") + (i + 4 < columns.size() ? ",\n" : "");
-    return QStringLiteral(
-               "Usage:\n"
-               "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png|OUT.bmp]\n"
-               "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--preview]\n"
-               "  zozaveved-make --help\n"
-               "\n"
-               "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
-               "\n"
-               "One invitation:\n"
-               "  --sample                start from the example wedding; options below override it\n")
-           + details
-           + QStringLiteral(
-               "  -o, --output OUT.doc    the document to write\n"
-               "  --preview OUT.png       also write a picture of the page (.png or .bmp)\n"
-               "A detail that is not given is empty, and an empty detail removes its phrase.\n"
-               "Every TEXT is used exactly as typed.\n"
-               "\n"
-               "A batch:\n"
-               "  --batch DETAILS.csv     one invitation for each row of the file\n"
-               "  --out-dir DIR           where invitation-001.doc, invitation-002.doc ... go\n"
-               "  --preview               also write invitation-001.png ...\n"
-               "The file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n")
-           + columnLines
-           + QStringLiteral(
-               ", in any order.\n"
-               "\n"
-               "An existing file is replaced only once its new version is complete.\n"
-               "Exit status: 0 when every invitation was made, 1 when something failed,\n"
-               "2 when the command line is wrong, 130 when a batch was interrupted.\n");
+    const Options known;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(Description);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    known.addTo(parser);
+    // Qt names the program as it was started; the usage names it as users type it.
+    QString help = parser.helpText();
+    help.replace(0, help.indexOf(" [options]"), "Usage: zozaveved-make");
+    return help + notes();
+}
+
+QString MakeOptions::version()
+{
+    return QString("zozaveved-make %1\n").arg(ZOZAVEVED_VERSION);
 }

@@ -7,24 +7,32 @@
 
 // What the command line of zozaveved-make asks for.
 struct MakeOptions {
-    enum class Mode { Help, Single, Batch };
+    enum class Mode { Help, Version, Single, Batch };
 
     Mode mode = Mode::Single;
 
-    // One invitation: its details, the document and, when asked for, the picture.
+    // One invitation: its details, and the files to write: the document, a picture, a PDF
+    // (the document or the PDF, or both).
     WeddingDetails details;
     QString output;
     QString preview;
+    QString pdf;
 
-    // A batch: the details file, the folder that receives the invitations and whether each
-    // gets a picture too.
+    // A batch: the details file, the folder that receives the invitations, what each
+    // invitation gets besides its document, and one PDF of them all.
     QString detailsFile;
     QString outputFolder;
     bool batchPreviews = false;
+    bool batchPdfs = false;
+    QString combinedPdf;
+    // Worker processes, each with an office of its own; 0 means one a processor core.
+    int jobs = 0;
 
     // Reads the arguments that follow the program name. Throws a Failure that says what is
     // wrong with them.
     static MakeOptions parse(const QStringList& arguments);
 
+    // What --help prints, and --version.
     static QString usage();
+    static QString version();
 };

@@ -90,6 +90,13 @@ void OfficeDocument::saveAsWord97(const QString& path)
         throw Failure(QString("The office engine cannot save %1.").arg(QDir::toNativeSeparators(path)));
 }
 
+void OfficeDocument::saveAsPdf(const QString& path)
+{
+    const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    if (!mDocument->saveAs(url.constData(), "pdf", nullptr) || QFileInfo(path).size() <= 0)
+        throw Failure(QString("The office engine cannot export %1 as PDF.").arg(QDir::toNativeSeparators(path)));
+}
+
 void OfficeDocument::initializeRendering()
 {
     if (mRenderingReady)

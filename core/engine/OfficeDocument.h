@@ -24,6 +24,8 @@ public:
 
     // Saves as a Word 97-2003 document under exactly `path`.
     void saveAsWord97(const QString& path);
+    // Exports as PDF under exactly `path`: vector text and shapes, every face embedded.
+    void saveAsPdf(const QString& path);
 
     // Page 1 with its floating shapes, `pixelWidth` pixels wide, on white.
     QImage renderFirstPage(int pixelWidth);

@@ -92,4 +92,13 @@ QImage render(OfficeDocument& document)
     return PreviewPicture::render(document);
 }
 
+void exportPdf(OfficeDocument& document, const QString& path)
+{
+    document.saveAsPdf(path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")
+        || (file.seek(qMax<qint64>(0, file.size() - 64)), !file.readAll().contains("%%EOF")))
+        throw Failure(QString("The office engine did not write a whole PDF %1.").arg(QDir::toNativeSeparators(path)));
+}
+
 }  // namespace Invitation

@@ -38,4 +38,9 @@ void save(OfficeDocument& document, const QString& path);
 // Page 1 with its floating shapes, as the preview shows it.
 QImage render(OfficeDocument& document);
 
+// Exports the document as a PDF under `path`, for printing: the US Letter landscape page
+// with its cut lines, vector text and ornaments, every face embedded. Checks that the
+// office wrote a whole PDF.
+void exportPdf(OfficeDocument& document, const QString& path);
+
 }  // namespace Invitation

@@ -1,16 +1,16 @@
 #include "core/invitation/InvitationMaker.h"
 
+#include "base/AtomicFiles.h"
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
 #include "base/WorkFolder.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QSaveFile>
 
 namespace {
 
@@ -22,16 +22,15 @@ QByteArray readAll(const QString& path)
     return file.readAll();
 }
 
-void savePicture(const QImage& picture, const QString& path)
+QByteArray encoded(const QImage& picture, const QString& path)
 {
-    const QByteArray format = QFileInfo(path).suffix().compare("bmp", Qt::CaseInsensitive) == 0 ? "BMP" : "PNG";
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    if (!picture.save(&file, format.constData()))
+    const bool bitmap = QFileInfo(path).suffix().compare("bmp", Qt::CaseInsensitive) == 0;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!picture.save(&buffer, bitmap ? "BMP" : "PNG"))
         throw Failure(QString("Cannot write the picture %1.").arg(QDir::toNativeSeparators(path)));
-    if (!file.commit())
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return bytes;
 }
 
 // Removes a file of the work folder when it goes out of scope.
@@ -48,26 +47,28 @@ InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
     Invitation::writeTemplate(mTemplatePath);
 }
 
-void InvitationMaker::make(const WeddingDetails& details, const QString& documentPath,
-                           const QString& picturePath)
+void InvitationMaker::make(const WeddingDetails& details, const Files& files)
 {
-    // The office saves into the private work folder, so its lock and temporary files never
-    // appear beside the user's files; the finished document is then copied to its place.
+    // The office writes into the private work folder, so its lock and temporary files never
+    // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
+    const WorkFile exported{WorkFolder::file("invitation.pdf")};
     {
         std::unique_ptr<OfficeDocument> filled = Invitation::open(mOffice, mTemplatePath);
         Invitation::fill(*filled, details);
         Invitation::save(*filled, saved.path);
     }
-    const QByteArray document = readAll(saved.path);
-
-    if (!picturePath.isEmpty()) {
-        // The picture shows the document as saved, not as the office held it.
+    AtomicFiles out;
+    if (!files.document.isEmpty())
+        out.add(files.document, readAll(saved.path));
+    if (!files.picture.isEmpty() || !files.pdf.isEmpty()) {
         std::unique_ptr<OfficeDocument> reopened = Invitation::open(mOffice, saved.path);
-        const QImage picture = Invitation::render(*reopened);
-        reopened.reset();
-        savePicture(picture, picturePath);
+        if (!files.picture.isEmpty())
+            out.add(files.picture, encoded(Invitation::render(*reopened), files.picture));
+        if (!files.pdf.isEmpty()) {
+            Invitation::exportPdf(*reopened, exported.path);
+            out.add(files.pdf, readAll(exported.path));
+        }
     }
-    // Written under a temporary name beside the destination and renamed over it when whole.
-    Main::WriteBytesToFile(document, documentPath);
+    out.commit();
 }

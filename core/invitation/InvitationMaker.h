@@ -7,19 +7,23 @@ class WeddingDetails;
 
 // Makes invitations as files: the template is written once into the run's private work
 // folder, and every invitation opens it afresh, is filled, saved and, when asked for,
-// rendered.
+// rendered and exported as PDF.
 class InvitationMaker {
 public:
+    // Where one invitation goes; an empty path is not written.
+    struct Files {
+        QString document;  // Word 97-2003
+        QString picture;   // .png, or .bmp for a bitmap
+        QString pdf;
+    };
+
     // Throws a Failure when the template cannot be written.
     explicit InvitationMaker(Office& office);
 
-    // Saves the filled invitation as a Word 97-2003 document under `documentPath`. With a
-    // `picturePath` (.png, or .bmp for a bitmap) page 1 of the saved document is rendered
-    // into it too. A file is replaced only once its new version is complete, and the
-    // document last, so when filling, saving or rendering fails, neither file changes.
-    // Throws a Failure that says what went wrong.
-    void make(const WeddingDetails& details, const QString& documentPath,
-              const QString& picturePath = QString());
+    // The picture and the PDF show the document as saved. The files appear together once
+    // every one is complete, so when filling, saving, rendering or writing fails, none of
+    // them changes. Throws a Failure that says what went wrong.
+    void make(const WeddingDetails& details, const Files& files);
 
 private:
     Office& mOffice;

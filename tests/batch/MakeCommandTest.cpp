@@ -1,5 +1,6 @@
 // zozaveved-make run as a user runs it: a child process with the real office.
 #include "core/invitation/WeddingDetails.h"
+#include "support/PdfReader.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
@@ -221,7 +222,7 @@ TEST(MakeCommand, BatchWithPreviews)
               "\"Paris, France\",Amélie Rose,\"Jean \"\"Jo\"\" Dupont\",Marie Rose,Paul Dupont,1 May,2026,Noon\r\n"
               "Rome,Giulia Bianchi,Marco Rossi,Anna Bianchi,Luca Rossi,2 June,2027,\"Three\r\nO'Clock\"\r\n"
               "Москва,Анна Петрова,Иван Смирнов,Ольга,Пётр,3 July,2028,Evening\r\n");
-    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--preview"});
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--previews"});
     ASSERT_TRUE(run.finished);
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     EXPECT_EQ(run.errors, "[1/3] invitation-001.doc invitation-001.png\n"
@@ -277,7 +278,7 @@ TEST(MakeCommand, AnInterruptedBatchStopsBetweenInvitations)
     const QString temp = TestEnvironment::newFolder("temp");
     QProcess command;
     command.setProcessEnvironment(commandEnvironment(temp));
-    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--preview"});
+    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--previews"});
     command.setReadChannel(QProcess::StandardError);
     QByteArray errors;
     while (!errors.contains("[1/30]") && command.waitForReadyRead(120000))
@@ -379,6 +380,77 @@ TEST(MakeCommand, UnwritableOutputLeavesNoPartialFileAndKeepsTheOldOne)
         EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
         EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
     }
+}
+
+// What a print shop checks first: US Letter landscape pages, every face embedded.
+void expectPrintablePdf(const PdfFacts& pdf, int pages)
+{
+    EXPECT_EQ(pdf.pages, pages);
+    EXPECT_EQ(pdf.pageSizes, QStringList(pages, "792 x 612"));
+    EXPECT_FALSE(pdf.fonts.isEmpty());
+    EXPECT_EQ(pdf.notEmbedded, QStringList());
+}
+
+TEST(MakeCommand, APdfBesideTheDocumentOrAlone)
+{
+    const QString folder = TestEnvironment::newFolder("pdf");
+    const QStringList awkward = {"Anna & Bob $1 \\1", "Jean \"Jo\" O'Neil-Dupont", "Ζωή & Ирина", "[Year] {x} 100%"};
+    const CommandRun both = make({"--sample", "--bride-name", awkward[0], "--groom-name", awkward[1], "--location",
+                                  awkward[2], "--time", awkward[3], "-o", folder + "/a.doc", "--pdf", folder + "/a.pdf"});
+    ASSERT_EQ(both.exitCode, 0) << both.errors.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList({"a.doc", "a.pdf"}));
+    const PdfFacts pdf = readPdf(folder + "/a.pdf");
+    expectPrintablePdf(pdf, 1);
+    expectEachTwice(pdf.text, awkward + QStringList{"Mr. and Mrs. Alan Lynne", "Two Thousand and Fifteen"});
+    EXPECT_EQ(pdf.text.count("Cut along dotted line"), 1);
+
+    const CommandRun alone = make({"--sample", "--pdf", folder + "/b.pdf"});
+    ASSERT_EQ(alone.exitCode, 0) << alone.errors.toStdString();
+    EXPECT_EQ(filesIn(folder), QStringList({"a.doc", "a.pdf", "b.pdf"}));
+    expectEachTwice(readPdf(folder + "/b.pdf").text, {"Savannah Lynne", "Castle By The Sea Estates"});
+    EXPECT_EQ(filesIn(alone.temp), QStringList());
+}
+
+TEST(MakeCommand, ABatchAsPdfsAndAsOneCombinedPdfInRowOrder)
+{
+    const QString folder = TestEnvironment::newFolder("batch-pdf");
+    writeFile(folder + "/details.csv",
+              "Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+              "Wedding Time,Wedding Location\n"
+              "Amélie Rose,Jean Dupont,a,b,c,d,e,Paris\nGiulia Bianchi,Marco Rossi,a,b,c,d,e,Rome\n"
+              "Анна Петрова,Иван Смирнов,a,b,c,d,e,Москва\n");
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--pdfs",
+                                 "--combined-pdf", folder + "/all.pdf"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.startsWith("[1/3] invitation-001.doc invitation-001.pdf\n")) << run.errors.toStdString();
+    EXPECT_EQ(filesIn(folder + "/out"),
+              QStringList({"invitation-001.doc", "invitation-001.pdf", "invitation-002.doc", "invitation-002.pdf",
+                           "invitation-003.doc", "invitation-003.pdf"}));
+    const PdfFacts all = readPdf(folder + "/all.pdf");
+    expectPrintablePdf(all, 3);
+    const QStringList pages = all.text.split('\f');
+    ASSERT_GE(pages.size(), 3);
+    const QStringList brides = {"Amélie Rose", "Giulia Bianchi", "Анна Петрова"};
+    for (int page = 0; page < 3; ++page) {
+        expectEachTwice(pages[page], {brides[page]});
+        EXPECT_EQ(readPdf(folder + QString("/out/invitation-00%1.pdf").arg(page + 1)).text.count(brides[page]), 2);
+    }
+
+    // Without --pdfs the pages come from the work folder and only the combined file is left.
+    const CommandRun combinedOnly =
+        make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out2", "--combined-pdf", folder + "/b.pdf"});
+    ASSERT_EQ(combinedOnly.exitCode, 0) << combinedOnly.errors.toStdString();
+    EXPECT_EQ(readPdf(folder + "/b.pdf").pages, 3);
+    EXPECT_EQ(filesIn(folder + "/out2").filter(".pdf"), QStringList());
+    EXPECT_EQ(filesIn(combinedOnly.temp), QStringList());
+
+    // A batch with a failing row writes no combined file: it would lack a page.
+    QDir().mkpath(folder + "/out3/invitation-002.doc/inside");
+    const CommandRun failing =
+        make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out3", "--combined-pdf", folder + "/c.pdf"});
+    EXPECT_EQ(failing.exitCode, 1);
+    EXPECT_FALSE(QFile::exists(folder + "/c.pdf"));
+    EXPECT_TRUE(failing.errors.contains("is not written")) << failing.errors.toStdString();
 }
 
 }  // namespace

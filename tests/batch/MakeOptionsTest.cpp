@@ -33,22 +33,26 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WrongLine{"UnknownOption", {"--bride", "Ann", "-o", "a.doc"}, "Unknown option --bride"},
         WrongLine{"StrayArgument", {"-o", "a.doc", "extra"}, "Unexpected argument \"extra\""},
-        WrongLine{"MissingValue", {"-o", "a.doc", "--date"}, "--date needs a value"},
-        WrongLine{"MissingOutputValue", {"--sample", "-o"}, "-o needs a value"},
+        WrongLine{"MissingValue", {"-o", "a.doc", "--date"}, "Missing value after '--date'"},
+        WrongLine{"MissingOutputValue", {"--sample", "-o"}, "Missing value after '-o'"},
         WrongLine{"MissingOutput", {"--sample"}, "Missing -o"},
         WrongLine{"NothingAtAll", {}, "Missing -o"},
         WrongLine{"GivenTwice", {"--year", "1", "--year", "2", "-o", "a.doc"}, "--year is given more than once"},
-        WrongLine{"PreviewWithoutName", {"-o", "a.doc", "--preview"}, "--preview needs a picture file name"},
+        WrongLine{"PreviewWithoutName", {"-o", "a.doc", "--preview"}, "Missing value after '--preview'"},
         WrongLine{"PreviewOtherFormat", {"-o", "a.doc", "--preview", "a.jpg"}, "must end in .png or .bmp"},
         WrongLine{"PreviewIsTheDocument", {"-o", "a.png", "--preview", "./a.png"}, "cannot be the same file"},
-        WrongLine{"SampleTakesNoValue", {"--sample=yes", "-o", "a.doc"}, "--sample takes no value"},
+        WrongLine{"SampleTakesNoValue", {"--sample=yes", "-o", "a.doc"}, "Unexpected value after '--sample'"},
+        WrongLine{"PdfIsTheDocument", {"-o", "a.pdf", "--pdf", "a.pdf"}, "cannot be the same file"},
+        WrongLine{"PdfsAlone", {"-o", "a.doc", "--pdfs"}, "--pdfs is for --batch"},
+        WrongLine{"JobsNotANumber", {"--batch", "d.csv", "--out-dir", "x", "--jobs", "many"}, "--jobs needs a number"},
         WrongLine{"OutDirAlone", {"-o", "a.doc", "--out-dir", "x"}, "--out-dir is for --batch"},
         WrongLine{"BatchWithoutOutDir", {"--batch", "d.csv"}, "needs --out-dir"},
         WrongLine{"BatchWithoutFile", {"--batch=", "--out-dir", "x"}, "--batch needs the name"},
         WrongLine{"BatchWithOutput", {"--batch", "d.csv", "--out-dir", "x", "-o", "a.doc"}, "-o is for one invitation"},
         WrongLine{"BatchWithDetail", {"--batch", "d.csv", "--out-dir", "x", "--date", "May"}, "come from its file"},
         WrongLine{"BatchWithSample", {"--batch", "d.csv", "--out-dir", "x", "--sample"}, "--sample is for one invitation"},
-        WrongLine{"BatchPreviewNamed", {"--batch", "d.csv", "--out-dir", "x", "--preview", "p.png"}, "takes no file name"}),
+        WrongLine{"BatchPreviewNamed", {"--batch", "d.csv", "--out-dir", "x", "--preview", "p.png"}, "--preview is for one invitation"},
+        WrongLine{"BatchPdfNamed", {"--batch", "d.csv", "--out-dir", "x", "--pdf", "p.pdf"}, "--pdf is for one invitation"}),
     [](const ::testing::TestParamInfo<WrongLine>& info) { return std::string(info.param.name); });
 
 TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
@@ -70,6 +74,11 @@ TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
     EXPECT_EQ(bare.details.value("Bride's Name"), "");
     EXPECT_EQ(bare.output, "b.doc");
     EXPECT_TRUE(bare.preview.isEmpty());
+
+    // A PDF alone is an invitation too.
+    const MakeOptions pdfOnly = MakeOptions::parse({"--sample", "--pdf", "c.pdf"});
+    EXPECT_EQ(pdfOnly.pdf, "c.pdf");
+    EXPECT_TRUE(pdfOnly.output.isEmpty());
 }
 
 TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)
@@ -87,14 +96,28 @@ TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)
 
 TEST(MakeOptions, BatchAndHelp)
 {
-    const MakeOptions batch = MakeOptions::parse({"--batch", "d.csv", "--preview", "--out-dir", "out"});
+    const MakeOptions batch = MakeOptions::parse(
+        {"--batch", "d.csv", "--previews", "--out-dir", "out", "--pdfs", "--combined-pdf", "all.pdf", "--jobs", "3"});
     EXPECT_EQ(batch.mode, MakeOptions::Mode::Batch);
     EXPECT_EQ(batch.detailsFile, "d.csv");
     EXPECT_EQ(batch.outputFolder, "out");
     EXPECT_TRUE(batch.batchPreviews);
-    EXPECT_FALSE(MakeOptions::parse({"--batch", "d.csv", "--out-dir", "out"}).batchPreviews);
+    EXPECT_TRUE(batch.batchPdfs);
+    EXPECT_EQ(batch.combinedPdf, "all.pdf");
+    EXPECT_EQ(batch.jobs, 3);
+    const MakeOptions plain = MakeOptions::parse({"--batch", "d.csv", "--out-dir", "out"});
+    EXPECT_FALSE(plain.batchPreviews);
+    EXPECT_FALSE(plain.batchPdfs);
+    EXPECT_TRUE(plain.combinedPdf.isEmpty());
+    EXPECT_EQ(plain.jobs, 0);
     EXPECT_EQ(MakeOptions::parse({"-o", "a.doc", "--help", "--bogus"}).mode, MakeOptions::Mode::Help);
-    EXPECT_TRUE(MakeOptions::usage().contains("--batch DETAILS.csv"));
+    EXPECT_EQ(MakeOptions::parse({"--version"}).mode, MakeOptions::Mode::Version);
+    EXPECT_EQ(MakeOptions::version(), "zozaveved-make 1.0\n");
+    const QString usage = MakeOptions::usage();
+    EXPECT_TRUE(usage.startsWith("Usage: zozaveved-make [options]\n")) << usage.toStdString();
+    for (const char* option : {"--batch <DETAILS.csv>", "--pdf <OUT.pdf>", "--combined-pdf <ALL.pdf>", "--previews",
+                               "--pdfs", "--jobs <N>", "--bride-parents <TEXT>", "\"Wedding Location\", in any order"})
+        EXPECT_TRUE(usage.contains(option)) << option;
 }
 
 TEST(MakeCommand, NamesBatchFilesSoThatTheySortInRowOrder)
