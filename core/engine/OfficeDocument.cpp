@@ -105,7 +105,7 @@ void OfficeDocument::initializeRendering()
     mRenderingReady = true;
 }
 
-QImage OfficeDocument::renderFirstPage(int pixelWidth)
+QRect OfficeDocument::firstPage()
 {
     initializeRendering();
     // "x, y, width, height; ..." in twips, one rectangle a page.
@@ -115,13 +115,29 @@ QImage OfficeDocument::renderFirstPage(int pixelWidth)
     const QStringList first = pages.section(';', 0, 0).split(',', Qt::SkipEmptyParts);
     if (first.size() != 4)
         throw Failure("The office engine gave no page to render.");
-    const int x = first[0].trimmed().toInt(), y = first[1].trimmed().toInt();
-    const int width = first[2].trimmed().toInt(), height = first[3].trimmed().toInt();
-    if (width <= 0 || height <= 0 || pixelWidth <= 0)
+    const QRect page(first[0].trimmed().toInt(), first[1].trimmed().toInt(), first[2].trimmed().toInt(),
+                     first[3].trimmed().toInt());
+    if (page.isEmpty())
         throw Failure("The office engine gave an empty page to render.");
-    const int pixelHeight = int(qint64(pixelWidth) * height / width);
-    QImage page(pixelWidth, pixelHeight, QImage::Format_ARGB32_Premultiplied);
-    page.fill(Qt::white);
-    mDocument->paintTile(page.bits(), pixelWidth, pixelHeight, x, y, width, height);
-    return page.convertToFormat(QImage::Format_RGB32);
+    return page;
+}
+
+QImage OfficeDocument::renderArea(const QRect& area, QSize pixels)
+{
+    initializeRendering();
+    if (area.isEmpty() || pixels.isEmpty())
+        throw Failure("Nothing to render.");
+    QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::white);
+    mDocument->paintTile(picture.bits(), pixels.width(), pixels.height(), area.x(), area.y(), area.width(),
+                         area.height());
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage OfficeDocument::renderFirstPage(int pixelWidth)
+{
+    const QRect page = firstPage();
+    if (pixelWidth <= 0)
+        throw Failure("The office engine gave an empty page to render.");
+    return renderArea(page, QSize(pixelWidth, int(qint64(pixelWidth) * page.height() / page.width())));
 }

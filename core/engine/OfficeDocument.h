@@ -3,6 +3,7 @@
 #include "core/engine/Find.h"
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <condition_variable>
 #include <memory>
@@ -29,6 +30,10 @@ public:
 
     // Page 1 with its floating shapes, `pixelWidth` pixels wide, on white.
     QImage renderFirstPage(int pixelWidth);
+    // Where page 1 lies in the document, in twips.
+    QRect firstPage();
+    // The part `area` of the document (twips, as firstPage gives them) stretched to `pixels`.
+    QImage renderArea(const QRect& area, QSize pixels);
 
 private:
     static void callback(int type, const char* payload, void* self);

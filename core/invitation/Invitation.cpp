@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "base/SharedProcedures.h"
+#include "base/WorkFolder.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/InvitationTemplate.h"
@@ -99,6 +100,23 @@ void exportPdf(OfficeDocument& document, const QString& path)
     if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")
         || (file.seek(qMax<qint64>(0, file.size() - 64)), !file.readAll().contains("%%EOF")))
         throw Failure(QString("The office engine did not write a whole PDF %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void writePdf(Office& office, const QString& documentPath, const QString& target)
+{
+    // The office writes into the private work folder, never beside the user's files.
+    const QString exported = WorkFolder::file("export.pdf");
+    try {
+        exportPdf(*open(office, documentPath), exported);
+        QFile file(exported);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(exported), file.errorString()));
+        Main::WriteBytesToFile(file.readAll(), target);
+    } catch (...) {
+        QFile::remove(exported);
+        throw;
+    }
+    QFile::remove(exported);
 }
 
 }  // namespace Invitation

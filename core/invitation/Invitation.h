@@ -42,5 +42,8 @@ QImage render(OfficeDocument& document);
 // with its cut lines, vector text and ornaments, every face embedded. Checks that the
 // office wrote a whole PDF.
 void exportPdf(OfficeDocument& document, const QString& path);
+// The PDF of a saved invitation document, written to `target`, which is replaced only once
+// the new file is complete.
+void writePdf(Office& office, const QString& documentPath, const QString& target);
 
 }  // namespace Invitation

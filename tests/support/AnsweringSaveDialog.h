@@ -12,12 +12,16 @@ public:
     AnsweringSaveDialog() { SaveDialog::install(this); }
     ~AnsweringSaveDialog() override { SaveDialog::install(nullptr); }
 
-    QString choose(const SaveDialog& dialog) override
+    QString choose(SaveDialog& dialog) override
     {
         shown.append(dialog);
+        if (!filters.isEmpty())
+            dialog.SelectedFilter = filters.takeFirst();
         return answers.isEmpty() ? QString() : answers.takeFirst();
     }
 
     QStringList answers;
+    // The filter each dialog is left with, when one is queued.
+    QStringList filters;
     QList<SaveDialog> shown;
 };

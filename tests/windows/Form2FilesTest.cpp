@@ -95,7 +95,8 @@ TEST_F(PreviewFiles, SaveCopiesTheDocumentWhereTheUserSays)
 
         ASSERT_EQ(dialog.shown.size(), 1);
         EXPECT_EQ(dialog.shown[0].DialogTitle, "Save File");
-        EXPECT_EQ(dialog.shown[0].Filter, "Word Files (*.doc)");
+        EXPECT_EQ(dialog.shown[0].Filter, "Word Files (*.doc);;PDF Files (*.pdf)");
+        EXPECT_EQ(dialog.shown[0].SelectedFilter, "Word Files (*.doc)");
         EXPECT_EQ(dialog.shown[0].FileName, "");
         dialog.shown.clear();
         QStringList shown;

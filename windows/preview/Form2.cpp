@@ -6,12 +6,20 @@
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
 #include "base/Twips.h"
+#include "core/engine/Office.h"
+#include "core/invitation/Invitation.h"
+#include "windows/preview/InvitationPrinter.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
 #include "windows/common/WindowLook.h"
 #include "windows/preview/PictureBox.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QShortcut>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -22,6 +30,9 @@
 #include <QScrollBar>
 
 namespace {
+
+const char* const WordFilter = "Word Files (*.doc)";
+const char* const PdfFilter = "PDF Files (*.pdf)";
 
 QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 {
@@ -103,6 +114,8 @@ Form2::Form2()
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Click(); });
     connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Click(); });
     connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Click(); });
+    auto* print = new QShortcut(QKeySequence::Print, this);
+    connect(print, &QShortcut::activated, this, [this] { mnuPrint_Click(); });
     connect(PushButton8, &QPushButton::clicked, this, [this] { PushButton8_Click(); });
     connect(HScroll1, &QScrollBar::valueChanged, this, [this] { HScroll1_Change(); });
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { VScroll1_Change(); });
@@ -272,12 +285,25 @@ void Form2::Picture1_MouseUp(int /*button*/, float /*x*/, float /*y*/)
 
 void Form2::PushButton6_Click()
 {
-    GuardedProcedure save("Form2.PushButton6_Click");
+    saveResults("Form2.PushButton6_Click", false);
+}
+
+void Form2::mnuSaveAsPdf_Click()
+{
+    saveResults("Form2.mnuSaveAsPdf_Click", true);
+}
+
+void Form2::saveResults(const QString& location, bool pdfFirst)
+{
+    GuardedProcedure save(location);
     QString path;
     int answer = 0;
     save.run(106, [&] { CommonDialog1.FileName.clear(); });
     save.run(108, [&] { CommonDialog1.DialogTitle = "Save File"; });
-    save.run(110, [&] { CommonDialog1.Filter = "Word Files (*.doc)"; });
+    save.run(110, [&] {
+        CommonDialog1.Filter = QString(WordFilter) + ";;" + PdfFilter;
+        CommonDialog1.SelectedFilter = pdfFirst ? PdfFilter : WordFilter;
+    });
     save.run(112, [&] { CommonDialog1.ShowSave(this); });
     save.run(114, [&] { path = CommonDialog1.FileName; });
     if (!save.test(116, [&] { return path.isEmpty(); })) {
@@ -291,12 +317,43 @@ void Form2::PushButton6_Click()
             save.run(126, [&] { answer = MessageBoxes::Yes; });
         }
         if (save.test(128, [&] { return answer == MessageBoxes::Yes; })) {
+            // The format follows the chosen filter or a typed ".pdf"; otherwise the Word file.
+            const bool pdf = CommonDialog1.SelectedFilter == PdfFilter || path.endsWith(".pdf", Qt::CaseInsensitive);
             // After a failed copy "Done." would claim a save that did not happen.
-            if (!save.run(130, [&] { copyFile(mWordFile, path); }))
+            if (!save.run(130, [&] {
+                    if (pdf)
+                        Invitation::writePdf(Office::running(), mWordFile, path);
+                    else
+                        copyFile(mWordFile, path);
+                }))
                 return;
         }
     }
     save.run(132, [&] { MessageBoxes::show("Done.", {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
+}
+
+void Form2::mnuPrint_Click()
+{
+    GuardedProcedure print("Form2.mnuPrint_Click");
+    QPrinter printer(QPrinter::HighResolution);
+    InvitationPrinter::setUp(printer);
+    QPrintDialog dialog(&printer, this);
+    bool accepted = false;
+    print.run(100, [&] { accepted = dialog.exec() == QDialog::Accepted; });
+    if (accepted)
+        PrintTo(printer);
+}
+
+void Form2::PrintTo(QPrinter& printer)
+{
+    GuardedProcedure print("Form2.mnuPrint_Click");
+    QString tooSmall;
+    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer); });
+    if (!tooSmall.isEmpty()) {
+        MessageBoxes::show(tooSmall);
+        return;
+    }
+    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer); });
 }
 
 void Form2::PushButton8_Click()
@@ -397,6 +454,13 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         return QPointF(Twips::fromPixels(mouse->position().x()), Twips::fromPixels(mouse->position().y()));
     };
     switch (event->type()) {
+    case QEvent::ContextMenu: {
+        QMenu menu(this);
+        menu.addAction("Print...", this, [this] { mnuPrint_Click(); });
+        menu.addAction("Save as PDF...", this, [this] { mnuSaveAsPdf_Click(); });
+        menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto* mouse = static_cast<QMouseEvent*>(event);

@@ -11,6 +11,7 @@
 class HoverPointer;
 class PictureBox;
 class QGroupBox;
+class QPrinter;
 class QPushButton;
 class QScrollBar;
 
@@ -59,6 +60,13 @@ public:
     void Form_QueryUnload();
     void Form_Unload();
 
+    // The picture's context menu: "Print..." (also Ctrl+P) and "Save as PDF...".
+    void mnuPrint_Click();
+    void mnuSaveAsPdf_Click();
+    // Prints the generated document on `printer`, as "Print..." does after its dialog; a
+    // sheet too small for both cards is said so, and nothing is printed.
+    void PrintTo(QPrinter& printer);
+
     const Viewport& viewport() const { return mView; }
     HoverPointer& pointer() { return *mPointer; }
 
@@ -86,6 +94,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The Save dialog, the overwrite question, the copy or the PDF, "Done.": the save of
+    // "Save Results To Word File" and of "Save as PDF..." (which offers PDF first).
+    void saveResults(const QString& location, bool pdfFirst);
     Viewport::Bar& barOf(QScrollBar* bar);
     // Shows what the viewport holds: Picture1's drawing and place, the bars, the pointer.
     void apply();

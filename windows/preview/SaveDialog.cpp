@@ -10,7 +10,7 @@ void SaveDialog::ShowSave(QWidget* parent)
 {
     const QString chosen = installed ? installed->choose(*this)
                                      : QFileDialog::getSaveFileName(parent, DialogTitle, FileName, Filter,
-                                                                    nullptr, QFileDialog::DontConfirmOverwrite);
+                                                                    &SelectedFilter, QFileDialog::DontConfirmOverwrite);
     if (!chosen.isEmpty())
         FileName = chosen;
 }

@@ -4,13 +4,17 @@
 
 class QWidget;
 
-// The preview's Save dialog: a title and a filter in, the chosen full path out in FileName,
-// exactly as chosen. The dialog neither asks about overwriting nor adds a suffix.
+// The preview's Save dialog: a title and filters in, the chosen full path out in FileName,
+// exactly as chosen, and the filter the user chose in SelectedFilter. The dialog neither
+// asks about overwriting nor adds a suffix.
 class SaveDialog {
 public:
     QString FileName;
     QString DialogTitle;
+    // Filters separated by ";;", e.g. "Word Files (*.doc);;PDF Files (*.pdf)".
     QString Filter;
+    // The filter shown first; afterwards, the one chosen.
+    QString SelectedFilter;
 
     // Modal. A cancelled dialog leaves FileName as it was.
     void ShowSave(QWidget* parent);
@@ -19,7 +23,8 @@ public:
     class Chooser {
     public:
         virtual ~Chooser() = default;
-        virtual QString choose(const SaveDialog& dialog) = 0;
+        // May set the dialog's SelectedFilter as a user would.
+        virtual QString choose(SaveDialog& dialog) = 0;
     };
     // Routes every dialog to `chooser` (for tests); nullptr restores the real dialog.
     static void install(Chooser* chooser);
