@@ -28,7 +28,7 @@ Form2& form2()
 {
     if (!preview) {
         preview = std::make_unique<Form2>();
-        preview->setBackAction([] { form1().showCentred(); });
+        preview->setBackAction([] { form1().present(); });
         preview->Form_Load();
     }
     return *preview;

@@ -9,16 +9,19 @@ namespace IsInstalled {
 
 QString WordUnavailableMessage()
 {
-    return QString("Error 842001. A normal instance of Word could not be created.") + "\n\n"
-           + "1. Please make sure Word is installed on this computer." + "\n\n"
-           + "2. Please open Word normally and make sure a blank document opens immediately "
-             "without any interrupting window (such as an Word file recovery window)."
+    // The office this program needs is LibreOffice Writer, loaded into the program.
+    return QString("Error 842001. A normal instance of LibreOffice Writer could not be created.") + "\n\n"
+           + "1. Please make sure LibreOffice Writer is installed on this computer (on Debian: "
+             "sudo apt install libreoffice-writer-nogui)."
            + "\n\n"
-           + "3. Please make sure that when you double-click on a DOC or DOCX file that Word "
-             "opens normally without any interrupting messages."
+           + "2. Please open LibreOffice Writer normally and make sure a blank document opens "
+             "immediately without any interrupting window (such as a document recovery window)."
            + "\n\n"
-           + "4. All versions of Word are supported by this software except for the rare Word "
-             "Starter and Student editions.";
+           + "3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice "
+             "Writer opens normally without any interrupting messages."
+           + "\n\n"
+           + "4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual "
+             "folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.";
 }
 
 void CheckWordAvailable()

@@ -107,7 +107,7 @@ void GenerateWeddingInvitation()
         preview->setPicture(picture);
     });
     step.run(260, [&] { Forms::form2().mWordFile = outputPath; });
-    step.run(262, [&] { Forms::form2().showCentred(); });
+    step.run(262, [&] { Forms::form2().present(); });
     step.run(264, [&] { details.hide(); });
     step.run(266, [&] { Main::DeleteFileQuietly(previewBitmapPath()); });
     step.run(268, [&] { Main::DeleteFileQuietly(templatePath); });

@@ -16,7 +16,7 @@ int main(int argc, char* argv[])
 
     Form1& details = Forms::form1();
     ProgramEnd::endOnTermination();
-    details.showCentred();
+    details.present();
     const int result = QApplication::exec();
     Forms::unloadAll();
     MessageBoxes::install(nullptr);

@@ -124,4 +124,11 @@ QString ProgramFolder()
     return QCoreApplication::applicationDirPath();
 }
 
+QString HandCursorFile()
+{
+    const QString beside = ProgramFolder() + "/HAND-M.CUR";
+    const QString installed = QDir::cleanPath(ProgramFolder() + "/../share/zozaveved/HAND-M.CUR");
+    return !FileExists(beside) && FileExists(installed) ? installed : beside;
+}
+
 }  // namespace Main

@@ -48,4 +48,9 @@ void WriteSetting(const QString& key, const QString& value);
 // The folder of the running program.
 QString ProgramFolder();
 
+// The hand cursor HAND-M.CUR: beside the program when it is there, otherwise in the data
+// folder of an installed program (<prefix>/share/zozaveved beside <prefix>/bin); the path
+// beside the program when neither holds it.
+QString HandCursorFile();
+
 }  // namespace Main

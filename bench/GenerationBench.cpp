@@ -31,7 +31,7 @@ CountingMessageBoxes boxes;
 void BM_ClickToPreviewShown(benchmark::State& state)
 {
     Form1& details = Forms::form1();
-    details.showCentred();
+    details.present();
     details.PushButton3_Click();
     for (auto _ : state) {
         details.PushButton1->click();

@@ -40,7 +40,7 @@ Form1& startProgram()
     Forms::unloadAll();
     ProgramEnd::reset();
     Form1& form = Forms::form1();
-    form.showCentred();
+    form.present();
     if (form.isVisible())
         EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
     return form;

@@ -37,7 +37,7 @@ protected:
         TestEnvironment::clearSettings();
         ProgramEnd::reset();
         details = &Forms::form1();
-        details->showCentred();
+        details->present();
     }
     void TearDown() override
     {
@@ -189,4 +189,25 @@ TEST_F(Generation, StartSaveBackChangeStartAgainSaveAgain)
     preview.close();
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_FALSE(QFile::exists(secondDocument));
+}
+
+TEST_F(Generation, WindowsStayWhereTheUserPutThemAndTheFocusReturnsToItsField)
+{
+    details->PushButton3->click();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(details));
+    details->move(70, 80);
+    details->txtWeddingTime->setFocus(Qt::TabFocusReason);
+    details->PushButton1->click();
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(preview.isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&preview));
+    preview.move(40, 50);
+
+    preview.PushButton8->click();
+    ASSERT_TRUE(details->isVisible());
+    EXPECT_EQ(details->pos(), QPoint(70, 80));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == details->txtWeddingTime; }));
+
+    details->PushButton1->click();
+    EXPECT_EQ(preview.pos(), QPoint(40, 50));
 }

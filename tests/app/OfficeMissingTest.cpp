@@ -23,14 +23,17 @@ TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
     };
 
     Form1& details = Forms::form1();
-    details.showCentred();
+    details.present();
 
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].title, "Zozaveved");
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::None);
     EXPECT_EQ(boxes.shown[0].text, IsInstalled::WordUnavailableMessage());
     EXPECT_EQ(boxes.shown[0].text.split("\n\n").size(), 5);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 842001. A normal instance of Word could not be created.\n\n1. Please"));
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(
+        "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n1. Please"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("libreoffice-writer-nogui"));
+    EXPECT_TRUE(boxes.shown[0].text.contains("ZOZAVEVED_OFFICE_DIR"));
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_FALSE(windowShownDuringMessage);
     EXPECT_FALSE(details.isVisible());
@@ -41,7 +44,7 @@ TEST(Generation, WithoutAnOfficeReportsEachFailingStepThenShowsThePreview)
     AnsweringMessageBoxes boxes;
     Form1& details = Forms::form1();  // loaded by the test above, or now
     ProgramEnd::reset();
-    details.showCentred();
+    details.present();
     boxes.shown.clear();
 
     details.PushButton1->click();

@@ -27,7 +27,7 @@ protected:
         TestEnvironment::clearSettings();
         ProgramEnd::reset();
         Form1& details = Forms::form1();
-        details.showCentred();
+        details.present();
         details.PushButton3->click();
         details.txtBridesName->setText("Zoë d'Arc & Ann $1");
         details.PushButton1->click();

@@ -137,3 +137,22 @@ TEST(Clipboard, GivesThePictureOrNoneAfterItsReads)
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
 }
+
+TEST(SharedProcedures, TheHandCursorIsTakenBesideTheProgramFirstThenFromTheInstalledDataFolder)
+{
+    const QString beside = Main::ProgramFolder() + "/HAND-M.CUR";
+    const QString dataFolder = QDir::cleanPath(Main::ProgramFolder() + "/../share/zozaveved");
+    const QString installed = dataFolder + "/HAND-M.CUR";
+    ASSERT_FALSE(QFile::exists(beside));
+    ASSERT_FALSE(QFile::exists(dataFolder));
+    EXPECT_EQ(Main::HandCursorFile(), beside);  // neither: where the program looks first
+
+    QDir().mkpath(dataFolder);
+    Main::WriteBytesToFile("cursor", installed);
+    EXPECT_EQ(Main::HandCursorFile(), installed);
+    Main::WriteBytesToFile("cursor", beside);
+    EXPECT_EQ(Main::HandCursorFile(), beside);
+
+    QFile::remove(beside);
+    QDir(QDir::cleanPath(dataFolder + "/..")).removeRecursively();
+}

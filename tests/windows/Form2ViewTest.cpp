@@ -50,7 +50,7 @@ protected:
     void show(const QImage& picture)
     {
         form.setPicture(picture);
-        form.showCentred();
+        form.present();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     }
 
@@ -108,9 +108,11 @@ TEST_F(PreviewWindow, ZoomButtonsRedrawTheWholePictureAtTheNewSize)
     const Case cases[] = {
         {"+", 1.25f, {660, 510}, 57, 22},
         {"++", 1.5f, {792, 612}, 255, 175},
-        // 1.75 would be 10706 twips high: the picture stays, the zoom is 1.0 again.
-        {"+++", 1.0f, {792, 612}, 255, 175},
-        {"++++", 1.25f, {660, 510}, 57, 22},
+        // 1.75 would be 10706 twips high: nothing changes. This was a reset to 1.0, and the
+        // next "Zoom In" then made the picture smaller.
+        {"+++", 1.5f, {792, 612}, 255, 175},
+        {"++++", 1.5f, {792, 612}, 255, 175},
+        {"+++-", 1.25f, {660, 510}, 57, 22},
         {"-", 0.75f, {396, 306}, 0, 0},
         {"---", 0.25f, {132, 102}, 0, 0},
         {"----", 0.25f, {132, 102}, 0, 0},

@@ -90,29 +90,29 @@ TEST(Viewport, TheSizeLimitResetsTheZoomWithoutDrawing)
     }
 }
 
-TEST(Viewport, AZoomStepPastTheLimitKeepsThePictureAndStartsAgainFromOne)
+TEST(Viewport, AtTheSizeLimitZoomInChangesNothing)
 {
     Viewport view = invitation();
-    const int drawsBefore = draws(view);
     ASSERT_TRUE(zoom(view, 0));
     ASSERT_TRUE(zoom(view, 0));
     ASSERT_EQ(view.mZoom, 1.5f);
     view.picture.left = -200;
     const Viewport::Box atOneAndAHalf = view.picture;
+    const int drawsBefore = draws(view);
 
-    // 1.75 makes the invitation 10706 twips high.
-    EXPECT_TRUE(zoom(view, 0));
-    EXPECT_EQ(view.mZoom, 1.0f);
-    EXPECT_EQ(view.mNewWidth, 7918);
-    EXPECT_EQ(view.mNewHeight, 6118);
-    EXPECT_EQ(view.picture.width, atOneAndAHalf.width);
-    EXPECT_EQ(view.picture.left, -200);
-    EXPECT_EQ(draws(view) - drawsBefore, 2);
-
-    EXPECT_TRUE(zoom(view, 0));
+    // 1.75 would make the invitation 10706 twips high. This was a reset to 1.0, after which
+    // the next "Zoom In" made the picture smaller (1.25).
+    for (int press = 0; press < 2; ++press) {
+        EXPECT_FALSE(zoom(view, 0));
+        EXPECT_EQ(view.mZoom, 1.5f);
+        EXPECT_EQ(view.mNewWidth, 11877);
+        EXPECT_EQ(view.mNewHeight, 9177);
+        EXPECT_EQ(view.picture.width, atOneAndAHalf.width);
+        EXPECT_EQ(view.picture.left, -200);
+        EXPECT_EQ(draws(view), drawsBefore);
+    }
+    EXPECT_TRUE(zoom(view, 1));
     EXPECT_EQ(view.mZoom, 1.25f);
-    EXPECT_EQ(view.picture.width, 9897);
-    EXPECT_EQ(view.picture.left, 0);
 }
 
 TEST(Viewport, SetupScrollbarsGivesRangeAndStepUnitFromTheOverflow)

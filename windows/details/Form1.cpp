@@ -121,7 +121,7 @@ void Form1::Form_Load()
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
         Main::SetApplicationTitle();
     });
-    const QString cursorFile = Main::ProgramFolder() + "/HAND-M.CUR";
+    const QString cursorFile = Main::HandCursorFile();
     if (load.test(106, [&] { return Main::FileExists(cursorFile); }))
         load.run(108, [&] { mPointer->loadCustom(cursorFile); });
     load.run(110, [] { Main::MaybeOpenHomePage(); });
@@ -137,14 +137,21 @@ void Form1::Form_Load()
     });
 }
 
-void Form1::showCentred()
+void Form1::present()
 {
     if (ProgramEnd::hasEnded())
         return;
-    WindowLook::centre(*this);
+    // Later showings keep the place the user moved the window to and the field the focus was in.
+    const bool first = !mPresented;
+    mPresented = true;
+    if (first)
+        WindowLook::centre(*this);
     show();
     activateWindow();
-    txtBridesName->setFocus(Qt::OtherFocusReason);
+    if (first) {
+        txtBridesName->setFocus(Qt::OtherFocusReason);
+        txtBridesName->selectAll();
+    }
 }
 
 void Form1::PushButton1_Click()

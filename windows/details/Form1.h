@@ -22,8 +22,9 @@ public:
 
     // The load sequence, run once before the window is first shown.
     void Form_Load();
-    // Shows the window centred on the screen with the focus in the first field.
-    void showCentred();
+    // Shows the window: the first time centred on the screen with the focus in the first
+    // field and its text selected; later where the user left it, with the focus where it was.
+    void present();
 
     void PushButton1_Click();
     void PushButton2_Click();
@@ -62,6 +63,7 @@ private:
 
     HoverPointer* mPointer;
     bool mStoreFailureShown = false;
+    bool mPresented = false;
     std::function<void()> mGenerate;
     std::function<void()> mCheckOffice;
 };

@@ -130,7 +130,7 @@ void Form2::Form_Load()
         setWindowTitle("Zozaveved");
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
     });
-    const QString cursorFile = Main::ProgramFolder() + "/HAND-M.CUR";
+    const QString cursorFile = Main::HandCursorFile();
     if (load.test(108, [&] { return Main::FileExists(cursorFile); }))
         load.run(110, [&] { mPointer->loadCustom(cursorFile); });
 }
@@ -172,11 +172,14 @@ void Form2::setPicture(const QImage& picture)
         Form_Activate();
 }
 
-void Form2::showCentred()
+void Form2::present()
 {
     if (ProgramEnd::hasEnded())
         return;
-    WindowLook::centre(*this);
+    // Later showings keep the place the user moved the window to.
+    if (!mPresented)
+        WindowLook::centre(*this);
+    mPresented = true;
     show();
     activateWindow();
 }
@@ -433,10 +436,12 @@ void Form2::showEvent(QShowEvent* event)
 void Form2::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    // A line round the viewport, on the window, so that the viewport itself keeps no border.
+    // A line round the viewport and its scroll bars, on the window, so that the viewport
+    // itself keeps no border and no side of the line lies under a bar.
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawRect(Picture2->geometry().adjusted(-1, -1, 0, 0));
+    const QRect framed = Picture2->geometry().united(HScroll1->geometry()).united(VScroll1->geometry());
+    painter.drawRect(framed.adjusted(-1, -1, 0, 0));
 }
 
 void Form2::closeEvent(QCloseEvent* event)

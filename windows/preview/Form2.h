@@ -34,8 +34,8 @@ public:
     // scroll bars) when it is next shown.
     void setPicture(const QImage& picture);
 
-    // Shows the window centred on the screen.
-    void showCentred();
+    // Shows the window: the first time centred on the screen, later where the user left it.
+    void present();
 
     void PushButton1_Click();
     void PushButton2_Click();
@@ -106,4 +106,5 @@ private:
     std::function<void()> mShowDetails;
     Viewport::Drawing mDrawn;
     int mPointerResets = 0;
+    bool mPresented = false;
 };

@@ -95,6 +95,11 @@ bool Viewport::applyZoom(float candidate, GuardedProcedure& redraw)
 {
     if (!(candidate >= MinZoom && candidate <= MaxZoom))
         return false;
+    // At the size limit the zoom stays where it is, as for a step out of range: a reset to
+    // 1.0 would make the next "Zoom In" shrink the picture.
+    if (std::floor(double(mOrigWidth) * candidate) >= LimitWidth
+        || std::floor(double(mOrigHeight) * candidate) >= LimitHeight)
+        return false;
     mZoom = candidate;
     if (redrawImage(redraw))
         setupScrollbars();

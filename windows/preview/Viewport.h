@@ -84,7 +84,8 @@ public:
     // The zoom buttons: direction 0 zooms in, any other value out.
     float zoomCandidate(qint16 direction) const;
     bool changeZoom(qint16 direction, GuardedProcedure& redraw);
-    // Outside MinZoom ... MaxZoom nothing changes (false). Otherwise the picture is redrawn
+    // Outside MinZoom ... MaxZoom, or where the zoomed picture would reach the size limit,
+    // nothing changes (false). Otherwise the picture is redrawn
     // at the new zoom (the statements of RedrawImage run through `redraw`), and when it was
     // drawn the bars are set up for its new size, so that they reach the whole picture.
     bool applyZoom(float candidate, GuardedProcedure& redraw);
