@@ -1,5 +1,4 @@
 #include "app/Forms.h"
-#include "app/IsInstalled.h"
 #include "base/ProgramEnd.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/TestEnvironment.h"
@@ -10,6 +9,21 @@
 #include <QPushButton>
 #include <QFile>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The message users see when the office cannot be started, word for word.
+const QString OfficeMissingMessage =
+    "Error 842001. A normal instance of Word could not be created.\n\n"
+    "1. Please make sure Word is installed on this computer.\n\n"
+    "2. Please open Word normally and make sure a blank document opens immediately without any "
+    "interrupting window (such as an Word file recovery window).\n\n"
+    "3. Please make sure that when you double-click on a DOC or DOCX file that Word opens normally "
+    "without any interrupting messages.\n\n"
+    "4. All versions of Word are supported by this software except for the rare Word Starter and "
+    "Student editions.";
+
+}  // namespace
 
 TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
 {
@@ -28,9 +42,8 @@ TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].title, "Zozaveved");
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::None);
-    EXPECT_EQ(boxes.shown[0].text, IsInstalled::WordUnavailableMessage());
+    EXPECT_EQ(boxes.shown[0].text, OfficeMissingMessage);
     EXPECT_EQ(boxes.shown[0].text.split("\n\n").size(), 5);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith("Error 842001. A normal instance of Word could not be created.\n\n1. Please"));
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_FALSE(windowShownDuringMessage);
     EXPECT_FALSE(details.isVisible());
