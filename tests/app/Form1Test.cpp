@@ -1,9 +1,10 @@
 #include "app/Forms.h"
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
-#include "core/invitation/WeddingDetails.h"
 #include "support/AnsweringMessageBoxes.h"
+#include "support/SampleWedding.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetFace.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
 
@@ -11,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImageWriter>
 #include <QLabel>
@@ -102,6 +104,104 @@ TEST_F(DetailsWindow, FirstRunOpensEmptyWithTheFocusInTheBridesName)
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
 
+TEST_F(DetailsWindow, ShowsItsButtonsFramesAndFieldsWhereTheLayoutPutsThem)
+{
+    Form1& form = startProgram();
+    ASSERT_TRUE(form.isVisible());
+
+    // The window: client area, caption, a fixed size without a maximize button, its face.
+    EXPECT_EQ(form.size(), QSize(536, 399));
+    EXPECT_EQ(form.minimumSize(), QSize(536, 399));
+    EXPECT_EQ(form.maximumSize(), QSize(536, 399));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.windowTitle(), "Zozaveved");
+    EXPECT_EQ(face(&form), "Arial 9 pt bold");
+    // Arial itself, or the face that has its measures.
+    EXPECT_TRUE(QStringList({"Arial", "Liberation Sans"}).contains(QFontInfo(form.font()).family()))
+        << QFontInfo(form.font()).family().toStdString();
+
+    struct Control {
+        QWidget* widget;
+        QWidget* parent;
+        const char* text;
+        QRect pixels;  // in its parent
+        const char* face;
+    };
+    const Control controls[] = {
+        {form.PushButton1, &form, "Start Creating Template", {8, 8, 520, 27}, "Arial 11.25 pt bold"},
+        {form.PushButton2, &form, "Clear/Reset Data", {8, 42, 256, 27}, "Arial 11.25 pt bold"},
+        {form.PushButton3, &form, "Load Sample/Example Data", {272, 42, 256, 27}, "Arial 11.25 pt bold"},
+        {form.Frame1, &form, "Names", {8, 75, 520, 157}, "Arial 9 pt bold"},
+        {form.Frame2, &form, "Schedule", {8, 236, 520, 154}, "Arial 9 pt bold"},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(c.widget->parentWidget(), c.parent);
+        const auto* button = qobject_cast<QPushButton*>(c.widget);
+        const auto* frame = qobject_cast<QGroupBox*>(c.widget);
+        ASSERT_TRUE(button || frame);
+        EXPECT_EQ(button ? button->text() : frame->title(), c.text);
+        EXPECT_EQ(c.widget->geometry(), c.pixels);
+        EXPECT_EQ(face(c.widget), c.face);
+        EXPECT_TRUE(c.widget->isVisible());
+    }
+
+    // Each frame: four rows of a label and its field, the label 5 pixels below the field's top.
+    struct Row {
+        QGroupBox* frame;
+        const char* label;
+        QLineEdit* field;
+        QPoint labelAt;
+        QRect fieldPixels;
+    };
+    const Row rows[] = {
+        {form.Frame1, "Bride's Name:", form.txtBridesName, {12, 23}, {108, 18, 394, 25}},
+        {form.Frame1, "Groom's Name:", form.txtGroomsName, {12, 56}, {108, 51, 394, 25}},
+        {form.Frame1, "Bride's Parent:", form.txtBridesParent, {12, 89}, {108, 84, 394, 25}},
+        {form.Frame1, "Groom's Parent:", form.txtGroomsParent, {12, 122}, {108, 117, 394, 25}},
+        {form.Frame2, "Wedding Date:", form.txtWeddingDate, {12, 23}, {108, 18, 394, 25}},
+        {form.Frame2, "Wedding Year:", form.txtWeddingYear, {12, 56}, {108, 51, 394, 25}},
+        {form.Frame2, "Wedding Time:", form.txtWeddingTime, {12, 89}, {108, 84, 394, 25}},
+        {form.Frame2, "Location:", form.txtWeddingLocation, {12, 122}, {108, 117, 394, 25}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.label);
+        QList<QLabel*> labels;
+        for (QLabel* label : row.frame->findChildren<QLabel*>())
+            if (label->text() == row.label)
+                labels << label;
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels[0]->pos(), row.labelAt);
+        EXPECT_EQ(face(labels[0]), "Arial 9 pt bold");
+        EXPECT_TRUE(labels[0]->isVisible());
+        // The whole label is seen, left of its field.
+        EXPECT_EQ(labels[0]->size(), labels[0]->sizeHint());
+        EXPECT_LT(labels[0]->geometry().right(), row.fieldPixels.left());
+        EXPECT_EQ(row.field->parentWidget(), row.frame);
+        EXPECT_EQ(row.field->geometry(), row.fieldPixels);
+        EXPECT_EQ(face(row.field), "Arial 9 pt bold");
+        EXPECT_TRUE(row.field->isVisible());
+    }
+    EXPECT_EQ(form.Frame1->findChildren<QLabel*>().size() + form.Frame2->findChildren<QLabel*>().size(), 8);
+    EXPECT_EQ(form.findChildren<QLineEdit*>().size(), 8);
+    EXPECT_EQ(form.findChildren<QPushButton*>().size(), 3);
+
+    // White behind the controls: the window round the frames, and the frames right of their
+    // fields, where the style lays its panel a shade off white.
+    EXPECT_EQ(form.palette().color(QPalette::Window), QColor(Qt::white));
+    for (QGroupBox* frame : {form.Frame1, form.Frame2})
+        EXPECT_EQ(frame->palette().color(QPalette::Window), QColor(Qt::white));
+    const QImage seen = form.grab().toImage();
+    for (const QPoint& blank : {QPoint(4, 395), QPoint(532, 200), QPoint(3, 150)})
+        EXPECT_EQ(QColor(seen.pixel(blank)), QColor(Qt::white)) << blank.x() << "," << blank.y();
+    for (const QPoint& inFrame : {QPoint(518, 150), QPoint(518, 330)}) {
+        const QColor c = seen.pixelColor(inFrame);
+        EXPECT_TRUE(c.red() >= 250 && c.green() >= 250 && c.blue() >= 250)
+            << inFrame.x() << "," << inFrame.y() << ": " << c.name().toStdString();
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
 TEST_F(DetailsWindow, EveryKeystrokeReachesTheStoreAndTheNextRunShowsExactlyWhatWasTyped)
 {
     Form1& form = startProgram();
@@ -133,11 +233,12 @@ TEST_F(DetailsWindow, SampleDataAndClearingReachTheStore)
 {
     Form1& form = startProgram();
     form.PushButton3->click();
-    const QStringList sample = WeddingDetails::sample().inWindowOrder();
     EXPECT_EQ(form.txtGroomsName->text(), "Jeremy Ryan Anderson");
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(fieldsInOrder(form)[i]->text(), SampleWedding[i]) << fieldsInOrder(form)[i]->objectName().toStdString();
     Form1& restarted = startProgram();
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(fieldsInOrder(restarted)[i]->text(), sample[i]);
+        EXPECT_EQ(fieldsInOrder(restarted)[i]->text(), SampleWedding[i]);
 
     restarted.PushButton2->click();
     startProgram();

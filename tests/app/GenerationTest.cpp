@@ -5,6 +5,7 @@
 #include "core/invitation/Invitation.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/AnsweringSaveDialog.h"
+#include "support/SampleWedding.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 #include "windows/details/Form1.h"
@@ -86,11 +87,8 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     const QString document = preview.mWordFile;
     EXPECT_TRUE(QRegularExpression("^" + QRegularExpression::escape(WorkFolder::path()) + "/Duredod[1-9]{8}\\.doc$")
                     .match(document).hasMatch()) << document.toStdString();
+    EXPECT_TRUE(eachValueTwice(document, SampleWedding));
     const QString text = catdocText(document);
-    for (QLineEdit* field : {details->txtBridesName, details->txtGroomsName, details->txtBridesParent,
-                             details->txtGroomsParent, details->txtWeddingDate, details->txtWeddingYear,
-                             details->txtWeddingTime, details->txtWeddingLocation})
-        EXPECT_EQ(text.count(field->text()), 2) << field->text().toStdString();
     EXPECT_TRUE(text.contains("Cut along dotted line (US Size  5x7 inches)"));
     // Of the generation's files only the document is left in the work folder.
     EXPECT_TRUE(workFiles().contains(QFileInfo(document).fileName()));

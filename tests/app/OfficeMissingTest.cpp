@@ -1,5 +1,4 @@
 #include "app/Forms.h"
-#include "app/IsInstalled.h"
 #include "base/ProgramEnd.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/TestEnvironment.h"
@@ -10,6 +9,22 @@
 #include <QPushButton>
 #include <QFile>
 #include <gtest/gtest.h>
+
+namespace {
+
+// The message users see when the office cannot be started, word for word.
+const QString OfficeMissingMessage =
+    "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n"
+    "1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install "
+    "libreoffice-writer-nogui).\n\n"
+    "2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without "
+    "any interrupting window (such as a document recovery window).\n\n"
+    "3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens "
+    "normally without any interrupting messages.\n\n"
+    "4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an "
+    "office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.";
+
+}  // namespace
 
 TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
 {
@@ -28,12 +43,8 @@ TEST(StartUp, WithoutAnOfficeTellsWhyAndEndsBeforeAnyWindow)
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].title, "Zozaveved");
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::None);
-    EXPECT_EQ(boxes.shown[0].text, IsInstalled::WordUnavailableMessage());
+    EXPECT_EQ(boxes.shown[0].text, OfficeMissingMessage);
     EXPECT_EQ(boxes.shown[0].text.split("\n\n").size(), 5);
-    EXPECT_TRUE(boxes.shown[0].text.startsWith(
-        "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n1. Please"));
-    EXPECT_TRUE(boxes.shown[0].text.contains("libreoffice-writer-nogui"));
-    EXPECT_TRUE(boxes.shown[0].text.contains("ZOZAVEVED_OFFICE_DIR"));
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_FALSE(windowShownDuringMessage);
     EXPECT_FALSE(details.isVisible());

@@ -1,7 +1,8 @@
 // zozaveved-make run as a user runs it: a child process with the real office.
-#include "core/invitation/WeddingDetails.h"
+#include "support/AwkwardValues.h"
+#include "support/DocumentText.h"
 #include "support/PdfReader.h"
-#include "support/SharedOffice.h"
+#include "support/SampleWedding.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -9,8 +10,6 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUrl>
-#include <QXmlStreamReader>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -76,41 +75,6 @@ void writeFile(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-// The text of a document as the office's own converter reads it back; catdoc does not show
-// letters beyond the Basic Multilingual Plane.
-QString officeText(const QString& document)
-{
-    const QString folder = TestEnvironment::newFolder("convert");
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
-                              "--headless", "--convert-to", "fodt", "--outdir", folder, document});
-    soffice.waitForFinished(120000);
-    QFile flat(folder + "/" + QFileInfo(document).completeBaseName() + ".fodt");
-    if (!flat.open(QIODevice::ReadOnly))
-        return {};
-    QString text;
-    QXmlStreamReader xml(&flat);
-    bool inBody = false;
-    while (!xml.atEnd()) {
-        xml.readNext();
-        if (xml.isStartElement() && xml.qualifiedName() == u"office:body")
-            inBody = true;
-        if (!inBody)
-            continue;
-        if (xml.isCharacters())
-            text += xml.text();
-        else if (xml.isStartElement() && xml.qualifiedName() == u"text:s")
-            text += QString(qMax(1, xml.attributes().value("text:c").toInt()), ' ');
-        else if (xml.isStartElement() && xml.qualifiedName() == u"text:tab")
-            text += '\t';
-        else if (xml.isStartElement() && xml.qualifiedName() == u"text:line-break")
-            text += '\n';
-        else if (xml.isEndElement() && (xml.qualifiedName() == u"text:p" || xml.qualifiedName() == u"text:h"))
-            text += '\n';
-    }
-    return text;
-}
-
 void expectAPicture(const QString& path)
 {
     QImage picture(path);
@@ -124,12 +88,6 @@ void expectAPicture(const QString& path)
         for (int x = 0; x < picture.width(); x += 8)
             coloured += qGray(picture.pixel(x, y)) < 200;
     EXPECT_GT(coloured, 500);
-}
-
-void expectEachTwice(const QString& text, const QStringList& values)
-{
-    for (const QString& value : values)
-        EXPECT_EQ(text.count(value), 2) << "value: " << value.toStdString() << "\n" << text.toStdString();
 }
 
 const QStringList SamplePhrases = {"Bride's Parents", "Bride’s Parents", "Bride's Name", "Bride’s Name",
@@ -152,10 +110,10 @@ TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
     EXPECT_EQ(filesIn(run.temp), QStringList());  // the work folder went with the command
 
     EXPECT_TRUE(contentOf(folder + "/invitation.doc").startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
-    const QString text = catdocText(folder + "/invitation.doc");
-    QStringList values = WeddingDetails::sample().inWindowOrder();
+    QStringList values = SampleWedding;
     values[1] = "Theodore Quill";
-    expectEachTwice(text, values);
+    EXPECT_TRUE(eachValueTwice(folder + "/invitation.doc", values));
+    const QString text = catdocText(folder + "/invitation.doc");
     EXPECT_FALSE(text.contains("Jeremy"));
     EXPECT_TRUE(text.contains("Mr. & Mrs. Mr. and Mrs. Alan Lynne"));
     EXPECT_EQ(text.count(CutInstruction), 1) << text.toStdString();
@@ -166,48 +124,26 @@ TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
 
 TEST(MakeCommand, ValuesComeOutExactlyAsTyped)
 {
-    // Two invitations, eight awkward values each, in the order of the detail options.
+    // Each invitation's eight awkward values, in the order of the detail options.
     const QStringList options = {"--bride-name", "--groom-name", "--bride-parents", "--groom-parents",
                                  "--date", "--year", "--time", "--location"};
-    const QList<QStringList> invitations = {
-        {"Anna & Bob $1 $0 $& \\1",
-         R"(Back\slash \n \t \\ end\)",
-         "[Year] [Bride] (open *star +plus ?q ^caret .dot |pipe {brace}",
-         "\"double\" 'single' ’curly’ “smart”",
-         "Суббота, двадцать седьмое сентября",
-         "Δύο χιλιάδες είκοσι έξι",
-         "下午三点 • 午後三時",
-         "Café 🎉💍 Zoë"},
-        {"<b>not bold</b> &amp; %s %1 %%",
-         "C:\\Users\\Ann\\file.doc",
-         "Mr. & Mrs. O'Brien-Smith",
-         QString("Grand Hall 12, ").repeated(40).trimmed(),
-         "Line one\nLine two",
-         "Tab\there",
-         "=1+1 @SUM(A1) -minus",
-         ""}};
     const QString folder = TestEnvironment::newFolder("tricky");
+    const QList<QStringList>& invitations = awkwardInvitations();
     for (int n = 0; n < invitations.size(); ++n) {
-        QStringList arguments = {"-o", folder + QString("/tricky-%1.doc").arg(n)};
+        SCOPED_TRACE(n);
+        const QString document = folder + QString("/tricky-%1.doc").arg(n);
+        QStringList arguments = {"-o", document};
         for (int i = 0; i < options.size(); ++i)
             arguments << options[i] << invitations[n][i];
         const CommandRun run = make(arguments);
         ASSERT_TRUE(run.finished);
         ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+        EXPECT_TRUE(eachValueTwice(document, invitations[n]));
+        const QString text = catdocText(document);
+        EXPECT_EQ(text.count(CutInstruction), 1);
+        if (invitations[n][7].isEmpty())
+            EXPECT_EQ(text.count("At . "), 2) << text.toStdString();  // the empty location
     }
-
-    const QString first = catdocText(folder + "/tricky-0.doc");
-    QStringList readable = invitations[0];
-    readable.removeLast();  // catdoc cannot show the emoji; the office's reader checks it below
-    expectEachTwice(first, readable);
-    expectEachTwice(officeText(folder + "/tricky-0.doc"), invitations[0]);
-
-    const QString second = catdocText(folder + "/tricky-1.doc");
-    QStringList values = invitations[1];
-    values.removeLast();
-    expectEachTwice(second, values);
-    EXPECT_EQ(second.count("At . "), 2) << second.toStdString();  // the empty location
-    EXPECT_EQ(second.count(CutInstruction), 1);
 }
 
 TEST(MakeCommand, BatchWithPreviews)
@@ -239,8 +175,8 @@ TEST(MakeCommand, BatchWithPreviews)
         {"Москва", "Анна Петрова", "Иван Смирнов", "Ольга", "Пётр", "3 July", "2028", "Evening"}};
     for (int r = 0; r < rows.size(); ++r) {
         const QString name = folder + QString("/out/invitation-%1").arg(r + 1, 3, 10, QChar('0'));
+        EXPECT_TRUE(eachValueTwice(name + ".doc", rows[r]));
         const QString text = catdocText(name + ".doc");
-        expectEachTwice(text, rows[r]);
         EXPECT_FALSE(text.contains(rows[(r + 1) % 3][1])) << "another row's bride in row " << r + 1;
         expectAPicture(name + ".png");
     }
@@ -380,6 +316,13 @@ TEST(MakeCommand, UnwritableOutputLeavesNoPartialFileAndKeepsTheOldOne)
         EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
         EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
     }
+}
+
+// Each value twice in the text: once on each card.
+void expectEachTwice(const QString& text, const QStringList& values)
+{
+    for (const QString& value : values)
+        EXPECT_EQ(text.count(value), 2) << "value: " << value.toStdString() << "\n" << text.toStdString();
 }
 
 // What a print shop checks first: US Letter landscape pages, every face embedded.

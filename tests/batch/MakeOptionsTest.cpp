@@ -2,7 +2,6 @@
 #include "batch/MakeCommand.h"
 #include "batch/MakeOptions.h"
 #include "core/invitation/DetailTable.h"
-#include "core/invitation/WeddingDetails.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +60,11 @@ TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
     EXPECT_EQ(sample.mode, MakeOptions::Mode::Single);
     EXPECT_EQ(sample.output, "a.doc");
     EXPECT_EQ(sample.preview, "a.png");
-    const QStringList texts = WeddingDetails::sample().inWindowOrder();  // in the order of the fields
-    EXPECT_EQ(sample.details.value("Bride's Name"), texts[0]);
+    EXPECT_EQ(sample.details.value("Bride's Name"), "Savannah Lynne");
     EXPECT_EQ(sample.details.value("Groom's Name"), "Theo");
-    EXPECT_EQ(sample.details.value("Wedding Location"), texts[7]);
+    EXPECT_EQ(sample.details.value("Wedding Location"), "Castle By The Sea Estates");
     // The replacement order is the placeholder table's: bride's parent first.
-    EXPECT_EQ(sample.details.inReplacementOrder().first(), texts[2]);
+    EXPECT_EQ(sample.details.inReplacementOrder().first(), "Mr. and Mrs. Alan Lynne");
 
     MakeOptions bare = MakeOptions::parse({"--date=1 May", "--location", "--literally", "--output", "b.doc"});
     EXPECT_EQ(bare.details.value("Wedding Date"), "1 May");

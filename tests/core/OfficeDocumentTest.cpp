@@ -3,6 +3,7 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
+#include "support/AwkwardValues.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
@@ -29,6 +30,28 @@ QString fillAndSave(const QStringList& values)
     return out;
 }
 
+// What is drawn in one area of a rendered page.
+struct Ink {
+    double drawn = 0;  // share of the pixels that are not white
+    int amber = 0;     // pixels in the ornaments' amber
+    int dark = 0;      // pixels as dark as the text
+};
+
+Ink inkIn(const QImage& page, const QRect& area)
+{
+    Ink ink;
+    int drawn = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c = page.pixelColor(x, y);
+            drawn += qGray(c.rgb()) < 235;
+            ink.amber += c.red() > 150 && c.green() > 90 && c.green() < 190 && c.blue() < 90;
+            ink.dark += qGray(c.rgb()) < 100;
+        }
+    ink.drawn = double(drawn) / (area.width() * area.height());
+    return ink;
+}
+
 }  // namespace
 
 TEST(OfficeDocument, FillsEveryTextBoxAndSavesWord97)
@@ -41,9 +64,8 @@ TEST(OfficeDocument, FillsEveryTextBoxAndSavesWord97)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.read(8) == QByteArray::fromHex("d0cf11e0a1b11ae1"));  // OLE compound file
 
+    EXPECT_TRUE(eachValueTwice(out, values));
     const QString text = catdocText(out);
-    for (const QString& value : values)
-        EXPECT_EQ(text.count(value), 2) << value.toStdString() << "\n" << text.toStdString();
     for (const QString& phrase : {"Bride", "Groom", "Twenty-First", "[Year]", "morning", "Location City"})
         EXPECT_FALSE(text.contains(phrase)) << phrase.toStdString();
     EXPECT_TRUE(text.contains("Cut along dotted line (US Size  5x7 inches)"));
@@ -60,35 +82,66 @@ TEST(OfficeDocument, RendersTheFirstPageWithItsShapes)
     EXPECT_EQ(page.height(), 1584 * 12240 / 15840);
     if (qEnvironmentVariableIsSet("ZOZAVEVED_KEEP_RENDERING"))
         page.save(qEnvironmentVariable("ZOZAVEVED_KEEP_RENDERING")), printf("render %lld ms\n", ms);
+
+    // The page is 15840 x 12240 twips, 10 twips a pixel here: a card on each half, each
+    // with its ornamental frame in amber and its text box (4989 x 7248 twips at 1714,2722
+    // and at 9157,2722) holding the dark text.
+    struct Area {
+        const char* what;
+        QRect pixels;
+        double drawnAtLeast;
+        int amberAtLeast;
+        int darkAtLeast;
+    };
+    const Area areas[] = {
+        {"left card", QRect(0, 0, 792, 1224), 0.04, 10000, 5000},
+        {"right card", QRect(792, 0, 792, 1224), 0.04, 10000, 5000},
+        {"left text box", QRect(171, 272, 499, 725), 0.03, 0, 5000},
+        {"right text box", QRect(916, 272, 499, 725), 0.03, 0, 5000},
+    };
+    Ink inks[std::size(areas)];
+    for (size_t i = 0; i < std::size(areas); ++i) {
+        const Area& area = areas[i];
+        SCOPED_TRACE(area.what);
+        inks[i] = inkIn(page, area.pixels);
+        EXPECT_GE(inks[i].drawn, area.drawnAtLeast);
+        EXPECT_GE(inks[i].amber, area.amberAtLeast);
+        EXPECT_GE(inks[i].dark, area.darkAtLeast);
+    }
+    // Both cards say the same: their text boxes hold as much text, within 5 %.
+    EXPECT_NEAR(inks[2].dark, inks[3].dark, inks[2].dark / 20);
 }
 
 TEST(OfficeDocument, InsertsValuesLiterallyUnderTheMatchingRules)
 {
-    const QString longText = QString("Grand Ballroom of the Old Harbour Hotel ").repeated(6).trimmed();
     const QStringList values = {
         // A later phrase inside a value is replaced too: case ignored, inside a longer word.
         "Parents of gROOM's nAMEs & Co. $1 \\1",
-        "Zoë Ångström-Łukasiewicz",
+        "Savannah Lynne",
         "Иван Петров Ὀδυσσεύς",
-        "a\\nb\\tc \\ [end] (x) *y* ? ^p",
-        "“Quoted” 'single' \"double\"",
+        "Mr. and Mrs. Stephan Anderson",
+        "Saturday, The Twenty-Seventh Of September",
         "",                                        // an empty value removes its phrase
-        longText,
+        "Eleven O'Clock",
         "Bride's Name",                            // an earlier phrase inside a value stays
     };
     const QString text = catdocText(fillAndSave(values));
     const QString expected[] = {
         "Mr. & Mrs. Parents of Иван Петров Ὀδυσσεύςs & Co. $1 \\1",
-        "Zoë Ångström-Łukasiewicz",
-        "a\\nb\\tc \\ [end] (x) *y* ? ^p",
-        "“Quoted” 'single' \"double\"",
         "At Bride's Name. ",
     };
     for (const QString& line : expected)
         EXPECT_EQ(text.count(line), 2) << line.toStdString() << "\n" << text.toStdString();
-    EXPECT_EQ(text.count(longText), 2);
     EXPECT_FALSE(text.contains("Two thousand"));
     EXPECT_FALSE(text.contains("[Year]"));
+}
+
+TEST(OfficeDocument, InsertsAwkwardValuesExactlyAsGiven)
+{
+    for (const QStringList& values : awkwardInvitations()) {
+        SCOPED_TRACE(values.first().toStdString());
+        EXPECT_TRUE(eachValueTwice(fillAndSave(values), values));
+    }
 }
 
 TEST(OfficeDocument, FailuresNameTheFileAndTheCause)

@@ -5,9 +5,6 @@
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
-#include <QDir>
-#include <QFile>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,18 +16,6 @@ qsizetype wordDocumentStream(const QByteArray& doc)
         if (uchar(doc[at]) == 0xEC && uchar(doc[at + 1]) == 0xA5)
             return at;
     return -1;
-}
-
-// The document as the office's own converter reads it, written out as flat ODF.
-QString asFlatOdf(const QString& doc)
-{
-    const QString out = TestEnvironment::newFolder("fodt");
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=file://" + out + "/profile", "--headless",
-                              "--convert-to", "fodt", "--outdir", out, doc});
-    soffice.waitForFinished(120000);
-    QFile converted(out + "/" + QFileInfo(doc).completeBaseName() + ".fodt");
-    return converted.open(QIODevice::ReadOnly) ? QString::fromUtf8(converted.readAll()) : QString();
 }
 
 }  // namespace
@@ -64,7 +49,7 @@ TEST(InvitationTemplate, FilledDocumentKeepsThreeTextBoxesTwoRectanglesAndTwoGro
     document->saveAsWord97(folder + "/filled.doc");
     document.reset();
 
-    const QString odf = asFlatOdf(folder + "/filled.doc");
+    const QString odf = flatOdf(folder + "/filled.doc");
     ASSERT_FALSE(odf.isEmpty());
     EXPECT_EQ(odf.count("<draw:text-box"), 3);
     // Word's rectangles and freeforms come back as custom shapes.

@@ -1,7 +1,8 @@
 #include "support/SharedOffice.h"
 
-#include <QProcess>
-#include <gtest/gtest.h>
+#include "base/Failure.h"
+
+#include <stdexcept>
 
 Office& sharedOffice()
 {
@@ -12,10 +13,13 @@ Office& sharedOffice()
     return *office;
 }
 
-QString catdocText(const QString& path)
+void shutDownTheOffice()
 {
-    QProcess catdoc;
-    catdoc.start("catdoc", {"-w", "-d", "utf-8", path});
-    catdoc.waitForFinished(30000);
-    return QString::fromUtf8(catdoc.readAllStandardOutput());
+    Office* office = nullptr;
+    try {
+        office = &Office::running();
+    } catch (const Failure&) {
+        return;  // never loaded, or it could not be
+    }
+    delete office;
 }

@@ -1,8 +1,10 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <cstdio>
 
 namespace {
 QTemporaryDir* folder = nullptr;
@@ -26,10 +28,18 @@ void TestEnvironment::setUp()
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(base + "/runtime"));
 }
 
-void TestEnvironment::tearDown()
+bool TestEnvironment::tearDown()
 {
+    if (!folder)
+        return true;
+    const QString path = folder->path();
+    folder->remove();
     delete folder;
     folder = nullptr;
+    if (!QFileInfo::exists(path))
+        return true;
+    std::fprintf(stderr, "The test folder %s could not be removed.\n", qPrintable(path));
+    return false;
 }
 
 QString TestEnvironment::root()

@@ -7,7 +7,9 @@
 class TestEnvironment {
 public:
     static void setUp();
-    static void tearDown();
+    // Removes the folder with everything in it; false, with the reason on the standard
+    // error, when it is still there.
+    static bool tearDown();
     static QString root();
     // A fresh empty folder inside the test program's folder.
     static QString newFolder(const QString& name);

@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
+#include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -9,17 +10,24 @@
 int main(int argc, char* argv[])
 {
     TestEnvironment::setUp();
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
-    QCoreApplication::setOrganizationName("Vodarevov");
-    QCoreApplication::setApplicationName("Zozaveved");
-    // The end of the program is watched, not carried out.
-    ProgramEnd::setAction([] {});
-    // No browser opens from a test, whatever the draw at start-up.
-    Main::SetHomePageOpener([](const QUrl&) { return true; });
-    ::testing::InitGoogleTest(&argc, argv);
-    const int result = RUN_ALL_TESTS();
-    Forms::unloadAll();  // windows go before the application does
-    TestEnvironment::tearDown();
+    int result = 0;
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QApplication application(argc, argv);
+        QCoreApplication::setOrganizationName("Vodarevov");
+        QCoreApplication::setApplicationName("Zozaveved");
+        // The end of the program is watched, not carried out.
+        ProgramEnd::setAction([] {});
+        // No browser opens from a test, whatever the draw at start-up.
+        Main::SetHomePageOpener([](const QUrl&) { return true; });
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+        Forms::unloadAll();  // windows go before the application does
+        // The office writes its profile as it goes: before the folder goes, not after.
+        shutDownTheOffice();
+    }
+    // Nothing of the test program is left in the temporary folder.
+    if (!TestEnvironment::tearDown() && result == 0)
+        result = 1;
     return result;
 }

@@ -1,4 +1,5 @@
 #include "support/AnsweringMessageBoxes.h"
+#include "support/WidgetFace.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/preview/Form2.h"
 #include "windows/preview/PictureBox.h"
@@ -82,6 +83,63 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(PreviewWindow, ShowsItsViewportBarsAndButtonsWhereTheLayoutPutsThem)
+{
+    show(invitation());
+
+    // The window: client area 9840 x 9390 twips, caption, a fixed size without a maximize
+    // button, its face.
+    EXPECT_EQ(form.size(), QSize(656, 626));
+    EXPECT_EQ(form.minimumSize(), QSize(656, 626));
+    EXPECT_EQ(form.maximumSize(), QSize(656, 626));
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(form.windowTitle(), "Zozaveved");
+    EXPECT_EQ(face(&form), "Arial 9 pt bold");
+
+    struct Control {
+        const char* name;
+        QWidget* widget;
+        QWidget* parent;
+        const char* text;  // a button's caption or a frame's title; empty for the others
+        QRect pixels;      // in its parent, from the twips in the comment
+        const char* face;
+    };
+    const Control controls[] = {
+        // 120, 7545, 9330, 255
+        {"HScroll1", form.HScroll1, &form, "", {8, 503, 622, 17}, "Arial 9 pt bold"},
+        // 9450, 120, 255, 7425
+        {"VScroll1", form.VScroll1, &form, "", {630, 8, 17, 495}, "Arial 9 pt bold"},
+        // 120, 120, 9330, 7425
+        {"Picture2", form.Picture2, &form, "", {8, 8, 622, 495}, "Arial 9 pt bold"},
+        // 120, 7860, 9600, 855
+        {"Frame1", form.Frame1, &form, "Zoom:", {8, 524, 640, 57}, "Arial 9 pt bold"},
+        // 240, 300, 4440, 405 in Frame1
+        {"PushButton1", form.PushButton1, form.Frame1, "Zoom In", {16, 20, 296, 27}, "Arial 11.25 pt bold"},
+        // 4800, 300, 4560, 405 in Frame1
+        {"PushButton2", form.PushButton2, form.Frame1, "Zoom Out", {320, 20, 304, 27}, "Arial 11.25 pt bold"},
+        // 4920, 8850, 4800, 405
+        {"PushButton6", form.PushButton6, &form, "Save Results To Word File", {328, 590, 320, 27}, "Arial 11.25 pt bold"},
+        // 120, 8850, 4680, 405
+        {"PushButton8", form.PushButton8, &form, "< Back", {8, 590, 312, 27}, "Arial 11.25 pt bold"},
+    };
+    for (const Control& c : controls) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.widget->parentWidget(), c.parent);
+        if (const auto* button = qobject_cast<QPushButton*>(c.widget))
+            EXPECT_EQ(button->text(), c.text);
+        else if (const auto* frame = qobject_cast<QGroupBox*>(c.widget))
+            EXPECT_EQ(frame->title(), c.text);
+        else
+            EXPECT_STREQ(c.text, "");
+        EXPECT_EQ(c.widget->geometry(), c.pixels);
+        EXPECT_EQ(face(c.widget), c.face);
+        EXPECT_TRUE(c.widget->isVisible());
+    }
+    EXPECT_EQ(form.findChildren<QPushButton*>().size(), 4);
+    EXPECT_EQ(form.findChildren<QScrollBar*>().size(), 2);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
 
 TEST_F(PreviewWindow, ShowsANewPictureUnzoomedAtTheTopLeftCorner)
 {
