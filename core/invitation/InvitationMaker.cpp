@@ -53,10 +53,12 @@ void InvitationMaker::make(const WeddingDetails& details, const QString& documen
 {
     // The office saves into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished document is then copied to its place.
+    Invitation::refuseAbsurdLengths(details);
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     {
         std::unique_ptr<OfficeDocument> filled = Invitation::open(mOffice, mTemplatePath);
         Invitation::fill(*filled, details);
+        Invitation::fit(*filled, details);
         Invitation::save(*filled, saved.path);
     }
     const QByteArray document = readAll(saved.path);
