@@ -249,7 +249,8 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
     if (layout.cards == 0)
         throw Failure("The office engine shows no text in the cards of the invitation.");
 
-    // First the names, which must keep to one line: the largest size at which both do.
+    // First the names, each on one line clear of the card's sides: the largest size at which
+    // both are; one size for both, so that they stay a pair.
     if (!layout.namesFit) {
         outcome.changed = true;
         int low = SmallestNameHalfPoints, high = LargestNameHalfPoints, best = -1, current = -1;
