@@ -3,10 +3,12 @@
 #include "app/Forms.h"
 #include "base/Failure.h"
 #include "base/GuardedProcedure.h"
+#include "base/MessageBoxes.h"
 #include "base/SharedProcedures.h"
 #include "base/WorkFolder.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PreviewPicture.h"
@@ -61,8 +63,37 @@ void GenerateWeddingInvitation()
         QApplication::setOverrideCursor(Qt::WaitCursor);
         overrideCursor = true;
     });
+    const WeddingDetails wedding = details.details();
     // The values of the fields, in the order of the placeholder table.
-    const QStringList values = details.details().inReplacementOrder();
+    const QStringList values = wedding.inReplacementOrder();
+
+    // Details that do not fit the cards end the generation with one message that names them:
+    // the details window stays as it is, and nothing is left in the work folder.
+    QString tooLong;
+    auto noteTooLong = [&](const std::function<void()>& check) {
+        try {
+            check();
+        } catch (const DetailsTooLong& refusal) {
+            tooLong = refusal.description();
+        }
+    };
+    auto refuse = [&] {
+        step.run(222, [&] {
+            if (overrideCursor)
+                QApplication::restoreOverrideCursor();
+            overrideCursor = false;
+            details.pointer().set(HoverPointer::State::Arrow);
+            document.reset();
+            Main::DeleteFileQuietly(templatePath);
+            MessageBoxes::show(tooLong);
+        });
+    };
+    // A page of text pasted into a field is refused before the office sees it.
+    step.run(170, [&] { noteTooLong([&] { Invitation::refuseAbsurdLengths(wedding); }); });
+    if (!tooLong.isEmpty()) {
+        refuse();
+        return;
+    }
 
     step.run(172, [&] { templateBytes = InvitationTemplate::bytes(); });
     step.run(174, [&] {
@@ -76,6 +107,13 @@ void GenerateWeddingInvitation()
     // the cut lines and the frames are never touched.
     for (int row = 0; row < int(values.size()); ++row)
         step.run(216, [&] { Invitation::fillRow(opened(document), row, values[row]); });
+    // Without a document the statements before have said why; there is nothing to fit.
+    if (document)
+        step.run(220, [&] { noteTooLong([&] { Invitation::fit(*document, wedding); }); });
+    if (!tooLong.isEmpty()) {
+        refuse();
+        return;
+    }
 
     step.run(224, [&] {
         if (overrideCursor)

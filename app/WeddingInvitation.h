@@ -3,7 +3,8 @@
 #include <QString>
 
 // Generation: the details of the details window, filled into the template by the office
-// engine, saved as a Word document under a fresh name, rendered, and shown in the preview.
+// engine, fitted to the cards, saved as a Word document under a fresh name, rendered, and
+// shown in the preview. Details that cannot fit are named in a message instead.
 namespace WeddingInvitation {
 
 void GenerateWeddingInvitation();

@@ -53,6 +53,13 @@ void catchInterruptions()
         sigaction(signal, &action, nullptr);
 }
 
+// A write past the file size limit then fails like any other write and is reported, where
+// the office's own handler of SIGXFSZ would abort the command. Installed with the above.
+void letOversizedWritesFail()
+{
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
 // Loads the office. Its own temporary files go into the run's work folder, which goes when
 // the command ends. What it prints on standard error ("No language allowlisted, ...") is
 // kept apart from the command's messages, and shown only when it cannot be loaded.
@@ -126,6 +133,7 @@ InvitationMaker* MakeCommand::maker()
         return nullptr;
     }
     catchInterruptions();
+    letOversizedWritesFail();
     if (!office) {
         sayError(whyNot + " Set ZOZAVEVED_OFFICE_DIR to the office's program folder.");
         if (!officeSaid.isEmpty())

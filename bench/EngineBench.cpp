@@ -1,8 +1,9 @@
-// Timings of the office engine path: filling, saving and rendering an invitation in the
-// loaded office, against the office's own command line, which starts anew for every file.
+// Timings of the office engine path: filling, fitting, saving and rendering an invitation in
+// the loaded office, against the office's own command line, which starts anew for every file.
 #include "base/SharedProcedures.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
@@ -131,6 +132,102 @@ void BM_Render(benchmark::State& state)
     }
 }
 BENCHMARK(BM_Render)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A wedding whose names need smaller type, and one whose other details do.
+WeddingDetails longNames()
+{
+    WeddingDetails details = WeddingDetails::sample();
+    details.set("Bride's Name", "Isabella Maria Fernanda de los Santos");
+    details.set("Groom's Name", "Alexander Jonathan Worthington-Blake");
+    details.set("Bride's Parent", "Mr. and Mrs. Richard Edward Worthington-Blake Sr.");
+    details.set("Groom's Parent", "Mr. and Mrs. Montgomery Fitzgerald Worthington-Blake III");
+    details.set("Wedding Location", "The Grand Harbour Ballroom of the Seaside Hotel, Half Moon Bay, California");
+    return details;
+}
+
+WeddingDetails longDetails()
+{
+    WeddingDetails details = WeddingDetails::sample();
+    details.set("Bride's Parent", "The Honourable Mr. Justice and Mrs. Cornelius Bartholomew van der "
+                                  "Westhuizen-Fairbanks of Stellenbosch, Western Cape, and of Kensington "
+                                  "Palace Gardens, London");
+    details.set("Groom's Parent", "Brigadier General (Retired) and Doctor Maximilian Augustus "
+                                  "Featherstonehaugh-Cholmondeley of Castle Dunmore, County Galway, Ireland, "
+                                  "and of Beacon Hill, Boston, Massachusetts");
+    details.set("Wedding Date", "Saturday, The Twenty-Seventh Of September, In The Year Of Our Lord");
+    details.set("Wedding Year", "Two Thousand and Twenty-Seven, Being The Year Of The Golden Jubilee");
+    details.set("Wedding Time", "Five O'Clock in the Evening Precisely, With Carriages At Midnight");
+    details.set("Wedding Location", "The Grand Ballroom of the Royal Palace of Caserta, Viale Douhet 2/a, "
+                                    "81100 Caserta, Campania, Italy, With Reception In The Palatine Gardens");
+    return details;
+}
+
+// What one iteration times: opening the template and filling it, the same with the fit, or
+// the fit alone.
+enum class Timed { Fill, FillAndFit, Fit };
+
+void fillAndFit(benchmark::State& state, const WeddingDetails& details, Timed timed)
+{
+    for (auto _ : state) {
+        if (timed == Timed::Fit)
+            state.PauseTiming();
+        std::unique_ptr<OfficeDocument> document = office().open(templatePath());
+        Invitation::fill(*document, details);
+        if (timed == Timed::Fit)
+            state.ResumeTiming();
+        if (timed != Timed::Fill)
+            Invitation::fit(*document, details);
+        if (timed == Timed::Fit)
+            state.PauseTiming();
+        document.reset();
+        if (timed == Timed::Fit)
+            state.ResumeTiming();
+    }
+}
+
+void BM_Fill(benchmark::State& state)
+{
+    fillAndFit(state, WeddingDetails::sample(), Timed::Fill);
+}
+BENCHMARK(BM_Fill)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The sample fits as designed: the fit only measures.
+void BM_FillFitSample(benchmark::State& state)
+{
+    fillAndFit(state, WeddingDetails::sample(), Timed::FillAndFit);
+}
+BENCHMARK(BM_FillFitSample)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FillFitLongNames(benchmark::State& state)
+{
+    fillAndFit(state, longNames(), Timed::FillAndFit);
+}
+BENCHMARK(BM_FillFitLongNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FillFitLongDetails(benchmark::State& state)
+{
+    fillAndFit(state, longDetails(), Timed::FillAndFit);
+}
+BENCHMARK(BM_FillFitLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The fit alone, of the same three weddings.
+void BM_FitSample(benchmark::State& state)
+{
+    fillAndFit(state, WeddingDetails::sample(), Timed::Fit);
+}
+BENCHMARK(BM_FitSample)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FitLongNames(benchmark::State& state)
+{
+    fillAndFit(state, longNames(), Timed::Fit);
+}
+BENCHMARK(BM_FitLongNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FitLongDetails(benchmark::State& state)
+{
+    fillAndFit(state, longDetails(), Timed::Fit);
+}
+BENCHMARK(BM_FitLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The office's own command line: a new office process for every file. It reports success
 // even when it writes nothing (the office installed here has no PNG export for text

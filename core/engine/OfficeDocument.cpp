@@ -58,29 +58,63 @@ OfficeDocument::~OfficeDocument()
     mDocument.reset();
 }
 
-void OfficeDocument::callback(int type, const char* /*payload*/, void* self)
+void OfficeDocument::callback(int type, const char* payload, void* self)
 {
-    if (type != LOK_CALLBACK_UNO_COMMAND_RESULT)
-        return;
     auto* document = static_cast<OfficeDocument*>(self);
-    {
+    switch (type) {
+    case LOK_CALLBACK_SEARCH_RESULT_SELECTION: {
+        // Sent before the search's own result, so it belongs to the command being waited for.
         std::lock_guard lock(document->mMutex);
-        ++document->mCommandsFinished;
+        document->mSearchResult = QByteArray(payload ? payload : "");
+        break;
     }
-    document->mCommandDone.notify_all();
+    case LOK_CALLBACK_UNO_COMMAND_RESULT: {
+        const QJsonObject result = QJsonDocument::fromJson(QByteArray(payload ? payload : "")).object();
+        {
+            std::lock_guard lock(document->mMutex);
+            document->mLastCommandSucceeded = result.value("success").toBool();
+            ++document->mCommandsFinished;
+        }
+        document->mCommandDone.notify_all();
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+CommandResult OfficeDocument::runCommand(const char* command, const QByteArray& jsonArguments)
+{
+    std::unique_lock lock(mMutex);
+    const int before = mCommandsFinished;
+    mSearchResult.clear();
+    lock.unlock();
+    // The office reports the end of a command only to a document with a callback, and with
+    // `notifyWhenFinished`; it may report it before postUnoCommand returns.
+    mDocument->postUnoCommand(command, jsonArguments.constData(), true);
+    lock.lock();
+    CommandResult result;
+    result.finished = mCommandDone.wait_for(lock, std::chrono::seconds(30),
+                                            [&] { return mCommandsFinished > before; });
+    if (result.finished) {
+        result.success = mLastCommandSucceeded;
+        result.searchResult = mSearchResult;
+    }
+    return result;
 }
 
 void OfficeDocument::replaceAll(const Find& find)
 {
-    const QByteArray arguments = searchArguments(find);
-    std::unique_lock lock(mMutex);
-    const int before = mCommandsFinished;
-    lock.unlock();
-    mDocument->postUnoCommand(".uno:ExecuteSearch", arguments.constData(), true);
-    lock.lock();
-    if (!mCommandDone.wait_for(lock, std::chrono::seconds(30),
-                               [&] { return mCommandsFinished > before; }))
+    if (!runCommand(".uno:ExecuteSearch", searchArguments(find)).finished)
         throw Failure(QString("The office engine did not finish replacing \"%1\".").arg(find.text));
+}
+
+QList<QRect> OfficeDocument::pageRectangles()
+{
+    char* rectangles = mDocument->getPartPageRectangles();
+    const QString pages = QString::fromUtf8(rectangles ? rectangles : "");
+    free(rectangles);
+    return CommandResult::rectangles(pages);
 }
 
 void OfficeDocument::saveAsWord97(const QString& path)
@@ -108,15 +142,10 @@ void OfficeDocument::initializeRendering()
 QRect OfficeDocument::firstPage()
 {
     initializeRendering();
-    // "x, y, width, height; ..." in twips, one rectangle a page.
-    char* rectangles = mDocument->getPartPageRectangles();
-    const QString pages = QString::fromUtf8(rectangles);
-    free(rectangles);
-    const QStringList first = pages.section(';', 0, 0).split(',', Qt::SkipEmptyParts);
-    if (first.size() != 4)
+    const QList<QRect> pages = pageRectangles();
+    if (pages.isEmpty())
         throw Failure("The office engine gave no page to render.");
-    const QRect page(first[0].trimmed().toInt(), first[1].trimmed().toInt(), first[2].trimmed().toInt(),
-                     first[3].trimmed().toInt());
+    const QRect page = pages[0];
     if (page.isEmpty())
         throw Failure("The office engine gave an empty page to render.");
     return page;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/engine/CommandResult.h"
 #include "core/engine/Find.h"
 
+#include <QByteArray>
 #include <QImage>
+#include <QList>
 #include <QRect>
 #include <QString>
 #include <condition_variable>
@@ -23,6 +26,14 @@ public:
     // document. The replacement is inserted literally.
     void replaceAll(const Find& find);
 
+    // Runs an office command (".uno:...") with its arguments as JSON and waits for the office
+    // to report it done, at most 30 seconds; `finished` is false when it did not.
+    CommandResult runCommand(const char* command, const QByteArray& jsonArguments);
+
+    // The pages as the office lays them out, in document twips: the first page starts a
+    // margin in from the document's corner, and search rectangles count from that corner.
+    QList<QRect> pageRectangles();
+
     // Saves as a Word 97-2003 document under exactly `path`.
     void saveAsWord97(const QString& path);
     // Exports as PDF under exactly `path`: vector text and shapes, every face embedded.
@@ -41,7 +52,10 @@ private:
 
     std::unique_ptr<lok::Document> mDocument;
     bool mRenderingReady = false;
+    // What the callback has heard, guarded by mMutex.
     std::mutex mMutex;
     std::condition_variable mCommandDone;
     int mCommandsFinished = 0;
+    bool mLastCommandSucceeded = false;
+    QByteArray mSearchResult;
 };

@@ -46,4 +46,9 @@ QStringList keys()
     return all;
 }
 
+QStringList nameKeys()
+{
+    return {QString::fromUtf8(inWindowOrder()[0].key), QString::fromUtf8(inWindowOrder()[1].key)};
+}
+
 }  // namespace DetailTable

@@ -32,4 +32,7 @@ const QList<Detail>& inReplacementOrder();
 // Keys in the window's order.
 QStringList keys();
 
+// Keys of the two names, which the cards set in large type on a line of their own.
+QStringList nameKeys();
+
 }  // namespace DetailTable

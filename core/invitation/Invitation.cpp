@@ -5,6 +5,9 @@
 #include "base/WorkFolder.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/invitation/CardFit.h"
+#include "core/invitation/DetailTable.h"
+#include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
@@ -30,6 +33,12 @@ bool createExclusively(const QString& path)
         return false;
     throw Failure(QString("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
+
+// Beyond what a card holds in its smallest type: a name line takes about 60 letters at 17pt,
+// and ordinary text given a whole card at 7.5pt about 1300 (only strings of the narrowest
+// letters, "il il il", come near 2000).
+constexpr qsizetype LongestName = 250;
+constexpr qsizetype LongestOtherDetail = 2000;
 
 QString drawStem(QRandomGenerator& random)
 {
@@ -59,6 +68,26 @@ void fillRow(OfficeDocument& document, int row, const QString& value)
 void fill(OfficeDocument& document, const WeddingDetails& details)
 {
     PlaceholderTable::fill(document, details.inReplacementOrder());
+}
+
+void refuseAbsurdLengths(const WeddingDetails& details)
+{
+    QStringList tooLong;
+    for (const QString& key : DetailTable::keys()) {
+        const bool name = DetailTable::nameKeys().contains(key);
+        if (details.value(key).size() > (name ? LongestName : LongestOtherDetail))
+            tooLong.append(key);
+    }
+    if (!tooLong.isEmpty())
+        throw DetailsTooLong(tooLong);
+}
+
+void fit(OfficeDocument& document, const WeddingDetails& details)
+{
+    refuseAbsurdLengths(details);
+    const CardFit::Outcome outcome = CardFit(document).fit(details);
+    if (!outcome.tooLong.isEmpty())
+        throw DetailsTooLong(outcome.tooLong);
 }
 
 QString ClaimDocumentName(const QString& folder)

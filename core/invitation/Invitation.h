@@ -25,6 +25,15 @@ void fillRow(OfficeDocument& document, int row, const QString& value);
 // All eight rows, in the order of the placeholder table.
 void fill(OfficeDocument& document, const WeddingDetails& details);
 
+// Throws DetailsTooLong for details far longer than any card could hold, without asking the
+// office anything, so that a pasted page of text never reaches it.
+void refuseAbsurdLengths(const WeddingDetails& details);
+
+// Once filled: shrinks the type of both cards, as little as needed, until every detail fits
+// its card above the bottom ornament. A card that fits as designed is not touched. Throws
+// DetailsTooLong naming the details to shorten when even the smallest type is too large.
+void fit(OfficeDocument& document, const WeddingDetails& details);
+
 // Creates a new, empty file under a free "Duredod" + eight digits (1 to 9) + ".doc" name in
 // `folder` and returns its path; an existing file is never taken. Throws when no file can
 // be created there.

@@ -49,6 +49,7 @@ InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
 
 void InvitationMaker::make(const WeddingDetails& details, const Files& files)
 {
+    Invitation::refuseAbsurdLengths(details);
     // The office writes into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
@@ -56,6 +57,7 @@ void InvitationMaker::make(const WeddingDetails& details, const Files& files)
     {
         std::unique_ptr<OfficeDocument> filled = Invitation::open(mOffice, mTemplatePath);
         Invitation::fill(*filled, details);
+        Invitation::fit(*filled, details);
         Invitation::save(*filled, saved.path);
     }
     AtomicFiles out;

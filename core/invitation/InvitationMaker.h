@@ -6,8 +6,8 @@ class Office;
 class WeddingDetails;
 
 // Makes invitations as files: the template is written once into the run's private work
-// folder, and every invitation opens it afresh, is filled, saved and, when asked for,
-// rendered and exported as PDF.
+// folder, and every invitation opens it afresh, is filled, fitted to its cards, saved and,
+// when asked for, rendered and exported as PDF.
 class InvitationMaker {
 public:
     // Where one invitation goes; an empty path is not written.
@@ -21,8 +21,10 @@ public:
     explicit InvitationMaker(Office& office);
 
     // The picture and the PDF show the document as saved. The files appear together once
-    // every one is complete, so when filling, saving, rendering or writing fails, none of
-    // them changes. Throws a Failure that says what went wrong.
+    // every one is complete, so when filling, fitting, saving, rendering or writing fails,
+    // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
+    // the details do not fit the cards; details far too long are refused before the office
+    // opens anything.
     void make(const WeddingDetails& details, const Files& files);
 
 private:

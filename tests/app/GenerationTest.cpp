@@ -5,9 +5,11 @@
 #include "core/invitation/Invitation.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/AnsweringSaveDialog.h"
+#include "support/OverflowMarks.h"
 #include "support/SampleWedding.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
+#include "support/WeddingSets.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 #include "windows/preview/PictureBox.h"
@@ -44,6 +46,19 @@ protected:
     {
         Forms::unloadAll();
         ProgramEnd::reset();
+    }
+    void type(const QStringList& values)
+    {
+        const QList<QLineEdit*> fields = details->fields();
+        for (int i = 0; i < fields.size(); ++i)
+            fields[i]->setText(values.value(i));
+    }
+    QStringList typed() const
+    {
+        QStringList values;
+        for (QLineEdit* field : details->fields())
+            values << field->text();
+        return values;
     }
     Form1* details = nullptr;
     AnsweringMessageBoxes boxes;
@@ -96,6 +111,68 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     EXPECT_FALSE(workFiles().contains("temp.bmp"));
     // The rendered page went through the clipboard.
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 1584);
+}
+
+TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
+{
+    struct Case {
+        QString name;
+        QStringList values;
+        QStringList keys;
+    };
+    QList<Case> cases;
+    for (const WeddingSets::TooLong& tooLong : WeddingSets::tooLong())
+        cases.append({tooLong.set.name, tooLong.set.values, tooLong.keys});
+    // Refused before the office sees it; a field holds at most 32767 characters.
+    QStringList pasted = WeddingDetails::sample().inWindowOrder();
+    pasted[7] = QString("Grand Hall, ").repeated(2700);
+    cases.append({"pasted", pasted, {"Wedding Location"}});
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        boxes.shown.clear();
+        type(c.values);
+        const QPoint where = details->pos();
+        const QStringList filesBefore = workFiles();
+        details->PushButton1->click();
+
+        ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+        EXPECT_EQ(boxes.shown[0].text,
+                  "The details are too long to fit on the invitation. Please shorten: " + c.keys.join(", ") + ".");
+        EXPECT_EQ(boxes.shown[0].title, "Zozaveved");
+        EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::None);
+        EXPECT_EQ(boxes.shown[0].buttons, MessageBoxes::Buttons::Ok);
+
+        EXPECT_FALSE(Forms::isForm2Loaded());
+        EXPECT_TRUE(details->isVisible());
+        EXPECT_EQ(details->pos(), where);
+        EXPECT_EQ(typed(), c.values);
+        EXPECT_EQ(workFiles(), filesBefore) << workFiles().join(" ").toStdString();
+        EXPECT_FALSE(workFiles().contains("template.doc"));
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_FALSE(details->mBusy);
+        EXPECT_EQ(details->cursor().shape(), Qt::ArrowCursor);
+    }
+}
+
+TEST_F(Generation, CardsThatNeededSmallerTypeShowNoOverflowMarks)
+{
+    for (const WeddingSets::Set& set : {WeddingSets::shrinkingNames(), WeddingSets::shrinkingBody()}) {
+        SCOPED_TRACE(set.name.toStdString());
+        Forms::form2().hide();
+        details->present();
+        type(set.values);
+        details->PushButton1->click();
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+        Form2& preview = Forms::form2();
+        ASSERT_TRUE(preview.isVisible());
+        const QImage picture = preview.Zoom_Ori->picture();
+        ASSERT_EQ(picture.width(), 1584);
+        EXPECT_EQ(overflowMarkPixels(picture), 0);
+        const QString text = catdocText(preview.mWordFile);
+        for (const QString& value : set.values)
+            EXPECT_EQ(text.count(value), 2) << value.toStdString();
+    }
 }
 
 TEST_F(Generation, EmptyFieldsStillGiveADocumentWithEveryPhraseGone)

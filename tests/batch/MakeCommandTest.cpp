@@ -1,9 +1,14 @@
 // zozaveved-make run as a user runs it: a child process with the real office.
+#include "core/invitation/DetailTable.h"
+#include "core/invitation/WeddingDetails.h"
 #include "support/AwkwardValues.h"
 #include "support/DocumentText.h"
+#include "support/OverflowMarks.h"
 #include "support/PdfReader.h"
 #include "support/SampleWedding.h"
+#include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
+#include "support/WeddingSets.h"
 
 #include <QDir>
 #include <QFile>
@@ -73,6 +78,13 @@ void writeFile(const QString& path, const QByteArray& bytes)
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.write(bytes);
+}
+
+// Each value twice in the text: once on each card.
+void expectEachTwice(const QString& text, const QStringList& values)
+{
+    for (const QString& value : values)
+        EXPECT_EQ(text.count(value), 2) << "value: " << value.toStdString() << "\n" << text.toStdString();
 }
 
 void expectAPicture(const QString& path)
@@ -203,6 +215,58 @@ TEST(MakeCommand, AFailingInvitationDoesNotStopTheBatch)
     EXPECT_EQ(catdocText(folder + "/out/invitation-003.doc").count("Three"), 2);
 }
 
+// One CSV row: every field quoted, quotes doubled.
+QByteArray csvRow(const QStringList& values)
+{
+    QStringList fields;
+    for (QString value : values)
+        fields << "\"" + value.replace("\"", "\"\"") + "\"";
+    return (fields.join(",") + "\n").toUtf8();
+}
+
+TEST(MakeCommand, DetailsThatCannotFitFailTheirRowOnly)
+{
+    const QString folder = TestEnvironment::newFolder("batch-too-long");
+    const WeddingSets::TooLong tooLong = WeddingSets::tooLong().front();
+    const QList<QStringList> rows = {WeddingSets::shrinkingNames().values, tooLong.set.values,
+                                     WeddingSets::shrinkingBody().values};
+    QByteArray csv = csvRow(DetailTable::keys());
+    for (const QStringList& row : rows)
+        csv += csvRow(row);
+    writeFile(folder + "/details.csv", csv);
+
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--previews"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "[1/3] invitation-001.doc invitation-001.png\n"
+                          "[2/3] invitation-002.doc failed (row from line 3): The details are too long to fit on "
+                          "the invitation. Please shorten: " + tooLong.keys.join(", ") + ".\n"
+                          "[3/3] invitation-003.doc invitation-003.png\n"
+                          "zozaveved-make: 1 of 3 invitations failed.\n");
+    EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-001.png",
+                                                     "invitation-003.doc", "invitation-003.png"}));
+    EXPECT_EQ(filesIn(run.temp), QStringList());
+    for (int row : {0, 2}) {
+        const QString name = folder + QString("/out/invitation-%1").arg(row + 1, 3, 10, QChar('0'));
+        expectEachTwice(catdocText(name + ".doc"), rows[row]);
+        // Made smaller, with no frame overflowing.
+        EXPECT_EQ(overflowMarkPixels(QImage(name + ".png")), 0) << name.toStdString();
+    }
+}
+
+TEST(MakeCommand, AnAbsurdLengthIsRefusedAndNothingIsWritten)
+{
+    const QString folder = TestEnvironment::newFolder("absurd");
+    const CommandRun run = make({"--sample", "--bride-parents", QString("Mr. and Mrs. Lynne ").repeated(5300).left(100000),
+                                 "-o", folder + "/a.doc", "--preview", folder + "/a.png"});
+    ASSERT_TRUE(run.finished);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.errors, "zozaveved-make: The details are too long to fit on the invitation. Please shorten: "
+                          "Bride's Parent.\n");
+    EXPECT_EQ(filesIn(folder), QStringList());
+    EXPECT_EQ(filesIn(run.temp), QStringList());
+}
+
 TEST(MakeCommand, AnInterruptedBatchStopsBetweenInvitations)
 {
     const QString folder = TestEnvironment::newFolder("batch-interrupted");
@@ -295,13 +359,16 @@ TEST(MakeCommand, UnwritableOutputLeavesNoPartialFileAndKeepsTheOldOne)
     EXPECT_EQ(noPicture.exitCode, 1);
     EXPECT_TRUE(noPicture.errors.contains("Cannot write " + folder + "/missing/a.png")) << noPicture.errors.toStdString();
 
-    // The disk takes no more than 300 KB a file: the long document cannot be written whole.
-    const CommandRun full = make({"-o", folder + "/keep.doc", "--location", QString("Grand Hall, ").repeated(6000)}, {}, [] {
+    // The disk takes no more than 300 KB a file: the bitmap picture, megabytes, cannot be
+    // written whole.
+    const CommandRun full = make({"--sample", "-o", folder + "/keep.doc", "--preview", folder + "/keep.bmp"}, {}, [] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{300 * 1024, 300 * 1024};
         setrlimit(RLIMIT_FSIZE, &limit);
     });
-    EXPECT_FALSE(full.finished && full.exitCode == 0) << full.errors.toStdString();
+    ASSERT_TRUE(full.finished) << full.errors.toStdString();
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_TRUE(full.errors.contains("Cannot write " + folder + "/keep.bmp")) << full.errors.toStdString();
 
     EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
     EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
@@ -316,13 +383,6 @@ TEST(MakeCommand, UnwritableOutputLeavesNoPartialFileAndKeepsTheOldOne)
         EXPECT_EQ(filesIn(folder), QStringList({"keep.doc"}));
         EXPECT_EQ(contentOf(folder + "/keep.doc"), old);
     }
-}
-
-// Each value twice in the text: once on each card.
-void expectEachTwice(const QString& text, const QStringList& values)
-{
-    for (const QString& value : values)
-        EXPECT_EQ(text.count(value), 2) << "value: " << value.toStdString() << "\n" << text.toStdString();
 }
 
 // What a print shop checks first: US Letter landscape pages, every face embedded.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QRect>
+
+// Where the text of the invitation may go on the printed page, in twips from the page's
+// top-left corner. The numbers are those of template/invitation.fodt: change them with it.
+namespace CardGeometry {
+
+// The "Left invitation" and "Right invitation" text frames, as the .doc holds them.
+constexpr QRect LeftCard{1714, 2722, 4989, 7248};
+constexpr QRect RightCard{9157, 2722, 4989, 7248};
+
+// The highest point of the bottom ornament within a text frame's width: the tip of the centre
+// leaf, 63 twips above the frame's bottom edge. template/ornament_top.py works it out from the
+// artwork that template/make_ornament.py draws; run it again after changing the artwork.
+constexpr int OrnamentTop = 9907;
+
+// The swashes of the names' face reach beyond their letters' advance widths, and the frames
+// cut off what lies outside them; a name kept this far from its card's sides keeps its first
+// and last letters whole.
+constexpr int NameClearance = 60;
+
+}  // namespace CardGeometry

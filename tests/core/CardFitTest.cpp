@@ -1,0 +1,309 @@
+// Fitting the details to the cards, checked as a print shop would: the saved .doc turned into
+// a PDF by the office's own command line, and every word's box read back with pdftotext.
+#include "base/SharedProcedures.h"
+#include "base/WorkFolder.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/CardFit.h"
+#include "core/invitation/CardGeometry.h"
+#include "core/invitation/DetailsTooLong.h"
+#include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationMaker.h"
+#include "core/invitation/InvitationTemplate.h"
+#include "support/OverflowMarks.h"
+#include "support/PdfWords.h"
+#include "support/SharedOffice.h"
+#include "support/TestEnvironment.h"
+#include "support/WeddingSets.h"
+
+#include <QFile>
+#include <QMap>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+using PdfWords::Word;
+
+std::unique_ptr<OfficeDocument> filledTemplate(const WeddingDetails& details)
+{
+    const QString path = TestEnvironment::newFolder("fit") + "/template.doc";
+    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    std::unique_ptr<OfficeDocument> document = sharedOffice().open(path);
+    Invitation::fill(*document, details);
+    return document;
+}
+
+QRectF inPoints(const QRect& twips)
+{
+    return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
+}
+
+const QRectF TextFrames[] = {inPoints(CardGeometry::LeftCard), inPoints(CardGeometry::RightCard)};
+// The cut lines: whatever lies inside one is printed on that card.
+const QRectF Cards[] = {QRectF(31.2, 54, 360, 504), QRectF(401, 54, 360, 504)};
+const double OrnamentTop = CardGeometry::OrnamentTop / 20.0;
+const double Tolerance = 1.0;  // points
+
+QList<Word> onCard(const QList<Word>& words, int card)
+{
+    QList<Word> mine;
+    for (const Word& word : words)
+        if (Cards[card].contains(word.box.center()))
+            mine.append(word);
+    return mine;
+}
+
+// Text compared without its spaces, line breaks and the typographic apostrophe, so that a
+// value broken over two lines, or at a hyphen, still reads as one.
+QString squeezed(QString text)
+{
+    text.replace(QChar(0x2019), QChar('\''));
+    text.remove(QRegularExpression("\\s"));
+    return text;
+}
+
+// The words of a card by line, top to bottom.
+QMap<int, QList<Word>> lines(const QList<Word>& words)
+{
+    QMap<int, QList<Word>> byTop;
+    for (const Word& word : words)
+        byTop[qRound(word.box.top() * 10)].append(word);
+    return byTop;
+}
+
+QString joined(const QList<Word>& words)
+{
+    QString text;
+    for (const Word& word : words)
+        text += word.text;
+    return squeezed(text);
+}
+
+double smallestHeight(const QList<Word>& words)
+{
+    double smallest = 1e9;
+    for (const Word& word : words)
+        smallest = std::min(smallest, word.box.height());
+    return smallest;
+}
+
+// The line that holds exactly `name`, or none.
+QList<Word> lineOf(const QString& name, const QList<Word>& card)
+{
+    for (const QList<Word>& line : lines(card))
+        if (joined(line) == squeezed(name))
+            return line;
+    return {};
+}
+
+struct Designed {
+    double nameHeight = 0;      // of a name's words in the sample, which is never made smaller
+    double smallestHeight = 0;  // of any word of the sample
+};
+
+// What a print shop looks for on each card of one set.
+void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const Designed& designed)
+{
+    SCOPED_TRACE(set.name.toStdString());
+    QList<Word> cards[2] = {onCard(page, 0), onCard(page, 1)};
+    for (int card = 0; card < 2; ++card) {
+        SCOPED_TRACE(card == 0 ? "left card" : "right card");
+        const QList<Word>& words = cards[card];
+        ASSERT_FALSE(words.isEmpty());
+        const QString text = joined(words);
+        for (const QString& value : set.values)
+            for (const QString& word : value.split(' ', Qt::SkipEmptyParts))
+                EXPECT_TRUE(text.contains(squeezed(word))) << "missing: " << word.toStdString();
+
+        const QRectF frame = TextFrames[card].adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance);
+        double lowest = 0;
+        QList<Word> nameWords;
+        for (int name : {0, 1}) {
+            const QList<Word> line = lineOf(set.values[name], words);
+            EXPECT_FALSE(line.isEmpty()) << "not on one line: " << set.values[name].toStdString();
+            nameWords += line;
+            for (const Word& word : line)
+                EXPECT_GE(word.box.height(), 0.6 * designed.nameHeight) << word.text.toStdString();
+        }
+        for (const Word& word : words) {
+            EXPECT_TRUE(frame.contains(word.box)) << "outside the text frame: " << word.text.toStdString();
+            EXPECT_GE(word.box.height(), 0.6 * designed.smallestHeight) << word.text.toStdString();
+            lowest = std::max(lowest, word.box.bottom());
+        }
+        EXPECT_LE(lowest, OrnamentTop + Tolerance) << "text runs into the bottom ornament";
+    }
+
+    // Both cards alike: the same words, the same sizes, the same lines.
+    ASSERT_EQ(cards[0].size(), cards[1].size());
+    const double shift = TextFrames[1].left() - TextFrames[0].left();
+    for (int i = 0; i < cards[0].size(); ++i) {
+        const Word& left = cards[0][i];
+        const Word& right = cards[1][i];
+        EXPECT_EQ(left.text, right.text);
+        EXPECT_NEAR(left.box.height(), right.box.height(), 0.01) << left.text.toStdString();
+        EXPECT_NEAR(left.box.top(), right.box.top(), 0.01) << left.text.toStdString();
+        EXPECT_NEAR(left.box.left() + shift, right.box.left(), 0.2) << left.text.toStdString();
+    }
+}
+
+}  // namespace
+
+TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
+{
+    const QString folder = TestEnvironment::newFolder("printed");
+    const QList<WeddingSets::Set> sets = WeddingSets::fitting();
+    QStringList documents;
+    for (const WeddingSets::Set& set : sets) {
+        std::unique_ptr<OfficeDocument> document = filledTemplate(set.details());
+        EXPECT_NO_THROW(Invitation::fit(*document, set.details())) << set.name.toStdString();
+        documents << folder + "/" + set.name + ".doc";
+        Invitation::save(*document, documents.last());
+    }
+    // The sample as designed, never fitted, to compare with.
+    {
+        std::unique_ptr<OfficeDocument> document = filledTemplate(WeddingDetails::sample());
+        documents << folder + "/designed.doc";
+        Invitation::save(*document, documents.last());
+    }
+
+    const QStringList pdfs = PdfWords::convert(documents, folder);
+    QList<QList<Word>> pages;
+    for (const QString& pdf : pdfs) {
+        pages.append(PdfWords::read(pdf));
+        ASSERT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
+    }
+
+    // A card that fits as designed is left as it is: the same words in the same boxes.
+    const QList<Word>& sample = pages.front();
+    const QList<Word>& designed = pages.back();
+    ASSERT_EQ(sample.size(), designed.size());
+    for (int i = 0; i < sample.size(); ++i) {
+        EXPECT_EQ(sample[i].text, designed[i].text);
+        EXPECT_EQ(sample[i].box, designed[i].box) << sample[i].text.toStdString();
+    }
+
+    const QList<Word> sampleCard = onCard(sample, 0);
+    Designed sizes;
+    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], sampleCard).value(0).box.height();
+    sizes.smallestHeight = smallestHeight(sampleCard);
+    ASSERT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    for (int i = 0; i < sets.size(); ++i)
+        expectPrintable(sets[i], pages[i], sizes);
+}
+
+TEST(CardFit, ShrinksOnlyWhatDoesNotFit)
+{
+    struct Case {
+        WeddingSets::Set set;
+        bool changed;
+        bool smallerNames;
+        bool smallerBody;
+    };
+    const Case cases[] = {
+        {WeddingSets::fitting().front(), false, false, false},
+        {WeddingSets::shrinkingNames(), true, true, false},
+        {WeddingSets::shrinkingBody(), true, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.set.name.toStdString());
+        std::unique_ptr<OfficeDocument> document = filledTemplate(c.set.details());
+        CardFit fit(*document);
+        const CardFit::Outcome outcome = fit.fit(c.set.details());
+        EXPECT_TRUE(outcome.tooLong.isEmpty());
+        EXPECT_EQ(outcome.changed, c.changed);
+        EXPECT_EQ(outcome.nameSize < 28, c.smallerNames) << outcome.nameSize;
+        EXPECT_GE(outcome.nameSize, 17);
+        EXPECT_EQ(outcome.bodyScale < 1, c.smallerBody) << outcome.bodyScale;
+        EXPECT_GE(outcome.bodyScale, 0.6);
+        EXPECT_TRUE(CardFit::fits(fit.measure()));
+    }
+}
+
+TEST(CardFit, DetailsThatCannotFitAreNamed)
+{
+    for (const WeddingSets::TooLong& tooLong : WeddingSets::tooLong()) {
+        SCOPED_TRACE(tooLong.set.name.toStdString());
+        std::unique_ptr<OfficeDocument> document = filledTemplate(tooLong.set.details());
+        try {
+            Invitation::fit(*document, tooLong.set.details());
+            ADD_FAILURE() << "the details were taken";
+        } catch (const DetailsTooLong& refusal) {
+            EXPECT_EQ(refusal.keys(), tooLong.keys);
+            EXPECT_EQ(refusal.description(), "The details are too long to fit on the invitation. Please shorten: "
+                                                 + tooLong.keys.join(", ") + ".");
+        }
+    }
+}
+
+TEST(CardFit, RenderingShowsNoOverflowMarksOnceFitted)
+{
+    for (const WeddingSets::Set& set : {WeddingSets::shrinkingNames(), WeddingSets::shrinkingBody()}) {
+        SCOPED_TRACE(set.name.toStdString());
+        std::unique_ptr<OfficeDocument> document = filledTemplate(set.details());
+        // As filled, the text runs out of its frames and the office marks them.
+        EXPECT_GT(overflowMarkPixels(Invitation::render(*document)), 20);
+        Invitation::fit(*document, set.details());
+        EXPECT_EQ(overflowMarkPixels(Invitation::render(*document)), 0);
+    }
+}
+
+TEST(DetailsTooLong, NamesTheDetailsInTheOrderOfTheWindow)
+{
+    const DetailsTooLong refusal({"Wedding Location", "Bride's Parent", "Bride's Name"});
+    EXPECT_EQ(refusal.keys(), QStringList({"Bride's Name", "Bride's Parent", "Wedding Location"}));
+    EXPECT_EQ(refusal.description(), "The details are too long to fit on the invitation. Please shorten: "
+                                     "Bride's Name, Bride's Parent, Wedding Location.");
+}
+
+TEST(Invitation, RefusesAbsurdLengthsWithoutTheOffice)
+{
+    struct Case {
+        const char* key;
+        qsizetype length;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"Bride's Name", 250, false},     {"Bride's Name", 251, true},
+        {"Groom's Name", 100000, true},   {"Wedding Location", 2000, false},
+        {"Wedding Location", 100000, true}, {"Groom's Parent", 2001, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " " + std::to_string(c.length));
+        WeddingDetails details = WeddingDetails::sample();
+        details.set(c.key, QString(c.length, QChar('a')));
+        try {
+            Invitation::refuseAbsurdLengths(details);
+            EXPECT_FALSE(c.refused);
+        } catch (const DetailsTooLong& refusal) {
+            EXPECT_TRUE(c.refused);
+            EXPECT_EQ(refusal.keys(), QStringList({c.key}));
+        }
+    }
+}
+
+TEST(InvitationMaker, RefusesAnAbsurdLengthBeforeOpeningTheTemplate)
+{
+    InvitationMaker maker(sharedOffice());
+    // Without its template the maker fails as soon as the office is asked to open it.
+    ASSERT_TRUE(QFile::remove(WorkFolder::file("template.doc")));
+    const QString out = TestEnvironment::newFolder("absurd") + "/invitation.doc";
+
+    WeddingDetails absurd = WeddingDetails::sample();
+    absurd.set("Wedding Location", QString("Grand Hall, ").repeated(8500).left(100000));
+    try {
+        maker.make(absurd, {out, {}, {}});
+        ADD_FAILURE() << "made";
+    } catch (const DetailsTooLong& refusal) {
+        EXPECT_EQ(refusal.keys(), QStringList({"Wedding Location"}));
+    }
+    EXPECT_THROW(
+        {
+            try {
+                maker.make(WeddingDetails::sample(), {out, {}, {}});
+            } catch (const DetailsTooLong&) {
+                ADD_FAILURE() << "the sample was refused";
+            }
+        },
+        Failure);
+    EXPECT_FALSE(QFile::exists(out));
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+
+// Documents as a print shop sees them: converted to PDF by the office's own command line and
+// read back word by word with pdftotext.
+namespace PdfWords {
+
+struct Word {
+    QRectF box;  // points from the page's top-left corner
+    QString text;
+};
+
+// Converts every document with one run of soffice, with a profile of its own under `folder`,
+// and returns the PDFs' paths in the same order (a path whose file is missing: not converted).
+QStringList convert(const QStringList& documents, const QString& folder);
+
+// The words of page 1 with their boxes.
+QList<Word> read(const QString& pdf);
+
+}  // namespace PdfWords
