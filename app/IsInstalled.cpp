@@ -1,5 +1,6 @@
 #include "app/IsInstalled.h"
 
+#include "base/Failure.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
@@ -26,10 +27,19 @@ QString WordUnavailableMessage()
 
 void CheckWordAvailable()
 {
+    QString workFolder;
+    try {
+        workFolder = WorkFolder::path();
+    } catch (const Failure& failure) {
+        // No safe place for temporary files: that is the reason, not a missing office.
+        MessageBoxes::show(failure.description(), {}, MessageBoxes::Icon::Warning, MessageBoxes::Buttons::Ok);
+        EndProgram();
+        return;
+    }
     bool loaded = false;
     try {
         // The office's temporary files go with the work folder when the program ends.
-        loaded = Office::load(nullptr, WorkFolder::path()) != nullptr;
+        loaded = Office::load(nullptr, workFolder) != nullptr;
     } catch (...) {
     }
     if (loaded)

@@ -1,5 +1,6 @@
 #include "app/Forms.h"
 #include "base/MessageBoxes.h"
+#include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
@@ -9,13 +10,15 @@
 int main(int argc, char* argv[])
 {
     QApplication application(argc, argv);
+    // Before anything that takes time: an end requested while the office loads is a clean end.
+    ProgramEnd::endOnTermination();
+    FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);
 
     Form1& details = Forms::form1();
-    ProgramEnd::endOnTermination();
     details.present();
     const int result = QApplication::exec();
     Forms::unloadAll();

@@ -14,8 +14,9 @@ public:
     static void setAction(std::function<void()> action);
 
     // A request to end from outside (Ctrl+C, a logout, kill) ends the program as closing a
-    // window does, so the work folder goes too. Installed after the office is loaded, whose
-    // own handlers would end the process at once.
+    // window does, so the work folder goes too. Installed first thing, before the office
+    // loads; the office's own handlers would end the process at once, and Office::load puts
+    // these back after it.
     static void endOnTermination();
 
     // Tests only: the program runs again.

@@ -1,5 +1,6 @@
 #include "base/SharedProcedures.h"
 
+#include "base/AtomicFiles.h"
 #include "base/Contact.h"
 #include "base/Failure.h"
 
@@ -11,8 +12,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
-#include <QSaveFile>
 #include <QSettings>
+
+#include <sys/stat.h>
 
 namespace Main {
 
@@ -28,7 +30,9 @@ QSettings store()
 
 bool FileExists(const QString& path)
 {
-    return !path.isEmpty() && QFileInfo(path).lastModified().isValid();
+    // The link itself, not what it leads to: a link that leads nowhere still takes the name.
+    struct stat status;
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
 void DeleteFileQuietly(const QString& path)
@@ -43,10 +47,9 @@ void DeleteFileQuietly(const QString& path)
 
 void WriteBytesToFile(const QByteArray& data, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(data) != data.size() || !file.commit())
-        throw Failure(QString("Cannot write %1: %2")
-                          .arg(QDir::toNativeSeparators(path), file.errorString()));
+    AtomicFiles file;
+    file.add(path, data);
+    file.commit();
 }
 
 QImage GetClipboardPicture(int /*format: every format the clipboard offers is taken*/)

@@ -12,7 +12,8 @@ class QRandomGenerator;
 // colour windows, ApplySkin and ApplyStandardColors, live with the windows.
 namespace Main {
 
-// True when the file's date and time can be read; never reports an error.
+// True when something takes the name: a file, a folder, or a symbolic link even when it
+// leads nowhere. Never reports an error.
 bool FileExists(const QString& path);
 
 // Lets pending window events run, then deletes the file, read-only or not. A missing file
@@ -20,7 +21,7 @@ bool FileExists(const QString& path);
 void DeleteFileQuietly(const QString& path);
 
 // Writes `data` as the whole file; throws a Failure naming the file and the cause.
-// The file is replaced only once it is completely written.
+// The file is replaced only once it is completely written, and only where WriteTarget allows.
 void WriteBytesToFile(const QByteArray& data, const QString& path);
 
 // The picture on the clipboard (format 0: any picture), read again at once while the read

@@ -3,11 +3,14 @@
 #include <QString>
 
 // The private folder in which one run keeps template.doc, the generated documents and
-// temp.bmp. It lies inside TEMP (or the system's temporary folder when TEMP is unset or
-// empty), only its owner can read it, and it goes when the program ends.
+// temp.bmp. It lies inside TEMP, only its owner can read it, and it goes when the program
+// ends. A TEMP that is unset, empty, missing, not a folder, not writable, owned by another
+// user, or writable by others without the sticky bit is passed over for the system's
+// temporary folder.
 class WorkFolder {
 public:
-    // Created on first use; throws a Failure when it cannot be created.
+    // Created on first use; throws a Failure when it cannot be created, or when the system's
+    // temporary folder is needed and is not safe either.
     static QString path();
     // A file name inside the work folder.
     static QString file(const QString& name);

@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "core/invitation/DetailTable.h"
+#include "core/invitation/DetailText.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,7 +17,8 @@ struct Record {
 
 [[noreturn]] void fail(const QString& name, int line, const QString& what)
 {
-    throw Failure(QString("%1, line %2: %3").arg(name).arg(line).arg(what));
+    // In one pass: a "%2" in the file's name is no place for the line number.
+    throw Failure(QString("%1, line %2: %3").arg(name, QString::number(line), what));
 }
 
 QString decode(const QByteArray& bytes, const QString& name)
@@ -152,6 +154,11 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
         row.line = record.line;
         for (qsizetype c = 0; c < columnKeys.size(); ++c)
             row.details.set(columnKeys[c], record.fields[c]);
+        try {
+            DetailText::check(row.details, QString("row %1").arg(r));
+        } catch (const Failure& failure) {
+            fail(name, record.line, failure.description());
+        }
         rows.append(row);
     }
     return rows;

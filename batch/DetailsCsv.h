@@ -9,7 +9,8 @@
 // A file of invitation details in CSV (RFC 4180): a header row that names the eight detail
 // columns in any order, then one row an invitation. Fields may be quoted, and a quoted field
 // may hold commas, doubled quotes and line breaks. UTF-8 with or without a byte order mark;
-// lines end in CRLF or LF. Blank lines are skipped.
+// lines end in CRLF or LF. Blank lines are skipped. A value with a control character other
+// than the tab and the line break is refused (see DetailText).
 class DetailsCsv {
 public:
     struct Row {

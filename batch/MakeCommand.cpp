@@ -1,10 +1,13 @@
 #include "batch/MakeCommand.h"
 
 #include "base/Failure.h"
+#include "base/FileSizeLimit.h"
 #include "base/WorkFolder.h"
+#include "base/WriteTarget.h"
 #include "batch/DetailsCsv.h"
 #include "core/engine/Office.h"
 #include "core/invitation/CombinedPdf.h"
+#include "core/invitation/DetailText.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <QDir>
@@ -21,9 +24,10 @@ namespace {
 // themselves, and the office's chatter goes to a log in the work folder.
 FILE* messages = stderr;
 
+// Control characters of file names and CSV text are written out, never sent to the terminal.
 void say(const QString& line)
 {
-    std::fputs((line + '\n').toUtf8().constData(), messages);
+    std::fputs((DetailText::escaped(line) + '\n').toUtf8().constData(), messages);
     std::fflush(messages);
 }
 
@@ -42,8 +46,8 @@ void noteInterruption(int)
 }
 
 // Ctrl+C or a request to end stops a batch between two invitations, so that no file is left
-// half made and the work folder is removed. Installed after the office is loaded, because
-// the office installs handlers of its own that end the process at once.
+// half made and the work folder is removed. Installed first thing; while the office loads
+// the signals wait, and its own handlers are replaced by these again (see Office::load).
 void catchInterruptions()
 {
     struct sigaction action = {};
@@ -51,13 +55,6 @@ void catchInterruptions()
     sigemptyset(&action.sa_mask);
     for (int signal : {SIGINT, SIGTERM, SIGHUP})
         sigaction(signal, &action, nullptr);
-}
-
-// A write past the file size limit then fails like any other write and is reported, where
-// the office's own handler of SIGXFSZ would abort the command. Installed with the above.
-void letOversizedWritesFail()
-{
-    std::signal(SIGXFSZ, SIG_IGN);
 }
 
 // Loads the office. Its own temporary files go into the run's work folder, which goes when
@@ -94,6 +91,8 @@ Office* loadOffice(QString* whyNot, QString* officeSaid)
 
 int MakeCommand::run(const QStringList& arguments)
 {
+    catchInterruptions();
+    FileSizeLimit::watch();
     MakeOptions options;
     try {
         options = MakeOptions::parse(arguments);
@@ -132,10 +131,8 @@ InvitationMaker* MakeCommand::maker()
         sayError(failure.description());
         return nullptr;
     }
-    catchInterruptions();
-    letOversizedWritesFail();
     if (!office) {
-        sayError(whyNot + " Set ZOZAVEVED_OFFICE_DIR to the office's program folder.");
+        sayError(whyNot);
         if (!officeSaid.isEmpty())
             say("The office said: " + officeSaid);
         return nullptr;
@@ -151,9 +148,23 @@ InvitationMaker* MakeCommand::maker()
 
 int MakeCommand::makeOne(const MakeOptions& options)
 {
+    // What can be told without the office is told before it loads.
+    try {
+        DetailText::check(options.details);
+        for (const QString& path : {options.output, options.preview, options.pdf})
+            if (!path.isEmpty())
+                WriteTarget::check(path);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
+    if (interrupted) {
+        sayError("Interrupted before the invitation was made.");
+        return Interrupted;
+    }
     try {
         invitations->make(options.details, {options.output, options.preview, options.pdf});
     } catch (const Failure& failure) {
@@ -183,14 +194,26 @@ int MakeCommand::makeBatch(const MakeOptions& options)
                      .arg(QDir::toNativeSeparators(options.detailsFile)));
         return Failed;
     }
-    const QString folder = QDir(options.outputFolder).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        sayError(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-        return Failed;
-    }
+    // The office first: without it no folder is created. Then the folder, made and tried
+    // before the first invitation rather than found unwritable after the last.
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
+    const QString folder = QDir(options.outputFolder).absolutePath();
+    if (!interrupted) {
+        if (!QDir().mkpath(folder)) {
+            sayError(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+            return Failed;
+        }
+        try {
+            WriteTarget::checkFolder(folder);
+            if (!options.combinedPdf.isEmpty())
+                WriteTarget::check(options.combinedPdf);
+        } catch (const Failure& failure) {
+            sayError(failure.description());
+            return Failed;
+        }
+    }
 
     const int count = int(rows.size());
     int failed = 0;
@@ -205,7 +228,7 @@ int MakeCommand::makeBatch(const MakeOptions& options)
         const QString document = name + ".doc";
         const QString picture = options.batchPreviews ? name + ".png" : QString();
         const QString pdf = options.batchPdfs ? name + ".pdf" : QString();
-        QString progress = QString("[%1/%2] %3").arg(row).arg(count).arg(document);
+        QString progress = QString("[%1/%2] %3").arg(QString::number(row), QString::number(count), document);
         InvitationMaker::Files files{folder + "/" + document, picture.isEmpty() ? QString() : folder + "/" + picture,
                                      pdf.isEmpty() ? QString() : folder + "/" + pdf};
         if (files.pdf.isEmpty() && !options.combinedPdf.isEmpty())
@@ -221,9 +244,7 @@ int MakeCommand::makeBatch(const MakeOptions& options)
         } catch (const Failure& failure) {
             ++failed;
             say(QString("%1 failed (row from line %2): %3")
-                    .arg(progress)
-                    .arg(rows[row - 1].line)
-                    .arg(failure.description()));
+                    .arg(progress, QString::number(rows[row - 1].line), failure.description()));
         }
     }
     if (failed > 0) {
@@ -236,7 +257,8 @@ int MakeCommand::makeBatch(const MakeOptions& options)
     if (!options.combinedPdf.isEmpty()) {
         try {
             CombinedPdf::write(pages, options.combinedPdf);
-            say(QString("%1: %2 pages").arg(QDir::toNativeSeparators(options.combinedPdf)).arg(pages.size()));
+            say(QString("%1: %2 pages")
+                    .arg(QDir::toNativeSeparators(options.combinedPdf), QString::number(pages.size())));
         } catch (const Failure& failure) {
             sayError(failure.description());
             return Failed;

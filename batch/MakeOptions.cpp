@@ -1,6 +1,7 @@
 #include "batch/MakeOptions.h"
 
 #include "base/Failure.h"
+#include "base/WriteTarget.h"
 #include "core/invitation/DetailTable.h"
 
 #include <QCommandLineParser>
@@ -91,9 +92,10 @@ bool isPictureName(const QString& path)
     return suffix == "png" || suffix == "bmp";
 }
 
+// By any route: a link, "..", a hard link.
 bool samePath(const QString& a, const QString& b)
 {
-    return !a.isEmpty() && !b.isEmpty() && QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return WriteTarget::sameFile(a, b);
 }
 
 }  // namespace

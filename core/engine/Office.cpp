@@ -10,7 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
+#include <QTemporaryFile>
 #include <QUrl>
+
+#include <csignal>
+#include <iterator>
+#include <pthread.h>
 
 namespace {
 
@@ -27,13 +32,54 @@ const char* const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 </oor:items>
 )";
 
+// The office ends the whole process when it cannot create its profile, so the profile is
+// made and tried here first. Throws a Failure that says why it cannot be used.
 void prepareProfile(const QString& folder)
 {
-    QDir().mkpath(folder + "/user");
-    QFile settings(folder + "/user/registrymodifications.xcu");
+    const QString user = folder + "/user";
+    if (!QDir().mkpath(user) || !QFileInfo(user).isDir())
+        throw Failure(QString("The office engine cannot keep its profile: the folder %1 cannot be created.")
+                          .arg(QDir::toNativeSeparators(user)));
+    QTemporaryFile probe(user + "/probe-XXXXXX");
+    if (!probe.open())
+        throw Failure(QString("The office engine cannot keep its profile: the folder %1 cannot be written: %2")
+                          .arg(QDir::toNativeSeparators(user), probe.errorString()));
+    QFile settings(user + "/registrymodifications.xcu");
     if (!settings.exists() && settings.open(QIODevice::WriteOnly))
         settings.write(ProfileSettings);
 }
+
+// While it loads, the office puts handlers of its own on the signals that end a program
+// (they end the process at once and leave the work folder behind) and on SIGXFSZ (an abort).
+// The signals that end a program wait while it loads; then the handling that was there
+// before is put back, and a signal that came meanwhile reaches it.
+class SignalsKept {
+public:
+    SignalsKept()
+    {
+        for (std::size_t i = 0; i < std::size(Kept); ++i)
+            sigaction(Kept[i], nullptr, &mBefore[i]);
+        sigset_t held;
+        sigemptyset(&held);
+        for (int signal : Held)
+            sigaddset(&held, signal);
+        pthread_sigmask(SIG_BLOCK, &held, &mMask);
+    }
+    ~SignalsKept()
+    {
+        for (std::size_t i = 0; i < std::size(Kept); ++i)
+            sigaction(Kept[i], &mBefore[i], nullptr);
+        pthread_sigmask(SIG_SETMASK, &mMask, nullptr);
+    }
+    SignalsKept(const SignalsKept&) = delete;
+    SignalsKept& operator=(const SignalsKept&) = delete;
+
+private:
+    static constexpr int Kept[] = {SIGINT, SIGTERM, SIGHUP, SIGXFSZ};
+    static constexpr int Held[] = {SIGINT, SIGTERM, SIGHUP};
+    struct sigaction mBefore[std::size(Kept)];
+    sigset_t mMask;
+};
 
 }  // namespace
 
@@ -43,8 +89,10 @@ Office::~Office() = default;
 
 QString Office::installFolder()
 {
-    if (qEnvironmentVariableIsSet("ZOZAVEVED_OFFICE_DIR"))
-        return qEnvironmentVariable("ZOZAVEVED_OFFICE_DIR");
+    // Set but empty counts as not set.
+    const QString chosen = qEnvironmentVariable("ZOZAVEVED_OFFICE_DIR");
+    if (!chosen.isEmpty())
+        return chosen;
     const QStringList usual = {"/usr/lib/libreoffice/program", "/usr/lib64/libreoffice/program",
                                "/opt/libreoffice/program", "/usr/local/lib/libreoffice/program"};
     for (const QString& folder : usual)
@@ -68,14 +116,24 @@ Office* Office::load(QString* whyNot, const QString& scratchFolder)
                 qputenv(variable, QFile::encodeName(scratchFolder));
         const QString folder = installFolder();
         const QString profile = profileFolder();
-        prepareProfile(profile);
-        const QByteArray folderBytes = QFile::encodeName(folder);
-        const QByteArray profileUrl = QUrl::fromLocalFile(profile).toEncoded();
-        if (LibreOfficeKit* kit = lok_init_2(folderBytes.constData(), profileUrl.constData()))
-            theOffice = new Office(new lok::Office(kit));
-        else
-            loadError = QString("The office engine could not be loaded from %1.")
-                            .arg(QDir::toNativeSeparators(folder));
+        try {
+            prepareProfile(profile);
+            const QByteArray folderBytes = QFile::encodeName(folder);
+            const QByteArray profileUrl = QUrl::fromLocalFile(profile).toEncoded();
+            LibreOfficeKit* kit = nullptr;
+            {
+                const SignalsKept kept;
+                kit = lok_init_2(folderBytes.constData(), profileUrl.constData());
+            }
+            if (kit)
+                theOffice = new Office(new lok::Office(kit));
+            else
+                loadError = QString("The office engine could not be loaded from %1. Set ZOZAVEVED_OFFICE_DIR to "
+                                    "the office's program folder.")
+                                .arg(QDir::toNativeSeparators(folder));
+        } catch (const Failure& failure) {
+            loadError = failure.description();
+        }
     }
     if (!theOffice && whyNot)
         *whyNot = loadError;

@@ -16,7 +16,8 @@ public:
     ~Office();
 
     // Loads the office the first time it is asked; later calls return the same office.
-    // Null when it cannot be loaded; `whyNot` then says why. The office keeps its own
+    // Null when it cannot be loaded, or when its profile folder cannot be created or written;
+    // `whyNot` then says why. The office keeps its own
     // temporary files in `scratchFolder` when one is given, so that they go with it.
     static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     // The loaded office, or a Failure when none could be loaded.
@@ -27,7 +28,7 @@ public:
 
 private:
     explicit Office(lok::Office* office);
-    // ZOZAVEVED_OFFICE_DIR when set, otherwise the first usual install folder that exists.
+    // ZOZAVEVED_OFFICE_DIR when set and not empty, otherwise the first usual install folder that exists.
     static QString installFolder();
     // The office's own profile, kept apart from the user's office profile.
     static QString profileFolder();

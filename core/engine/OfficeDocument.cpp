@@ -1,6 +1,7 @@
 #include "core/engine/OfficeDocument.h"
 
 #include "base/Failure.h"
+#include "base/FileSizeLimit.h"
 
 #include <LibreOfficeKit/LibreOfficeKit.hxx>
 
@@ -12,6 +13,15 @@
 #include <chrono>
 
 namespace {
+
+// The office reports a save cut short by the file-size limit as a success; the limit being
+// reached while it saved tells.
+void failBeyondFileSizeLimit(const QString& path)
+{
+    if (FileSizeLimit::reached())
+        throw Failure(QString("The office engine cannot save %1: File too large (the file-size limit is reached).")
+                          .arg(QDir::toNativeSeparators(path)));
+}
 
 QJsonObject typed(const char* type, const QJsonValue& value)
 {
@@ -120,15 +130,19 @@ QList<QRect> OfficeDocument::pageRectangles()
 void OfficeDocument::saveAsWord97(const QString& path)
 {
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    FileSizeLimit::clear();
     if (!mDocument->saveAs(url.constData(), "doc", nullptr) || QFileInfo(path).size() <= 0)
         throw Failure(QString("The office engine cannot save %1.").arg(QDir::toNativeSeparators(path)));
+    failBeyondFileSizeLimit(path);
 }
 
 void OfficeDocument::saveAsPdf(const QString& path)
 {
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
+    FileSizeLimit::clear();
     if (!mDocument->saveAs(url.constData(), "pdf", nullptr) || QFileInfo(path).size() <= 0)
         throw Failure(QString("The office engine cannot export %1 as PDF.").arg(QDir::toNativeSeparators(path)));
+    failBeyondFileSizeLimit(path);
 }
 
 void OfficeDocument::initializeRendering()

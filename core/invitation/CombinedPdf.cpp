@@ -1,6 +1,7 @@
 #include "core/invitation/CombinedPdf.h"
 
 #include "base/Failure.h"
+#include "base/WriteTarget.h"
 
 #include <QDir>
 #include <QFile>
@@ -34,9 +35,12 @@ void write(const QStringList& parts, const QString& path)
         }
     }
 
+    WriteTarget::check(path);
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly))
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(QString("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(path), WriteTarget::reason(file, errno)));
     // The writer streams into the save file's own descriptor, so a batch of thousands of
     // pages is never held in memory at once.
     const int descriptor = ::dup(file.handle());
@@ -65,8 +69,10 @@ void write(const QStringList& parts, const QString& path)
         file.cancelWriting();
         throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why));
     }
+    errno = 0;
     if (!file.commit())
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        throw Failure(QString("Cannot write %1: %2")
+                          .arg(QDir::toNativeSeparators(path), WriteTarget::reason(file, errno)));
 }
 
 }  // namespace CombinedPdf

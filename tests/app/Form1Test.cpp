@@ -1,4 +1,5 @@
 #include "app/Forms.h"
+#include "core/invitation/WeddingDetails.h"
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
 #include "support/AnsweringMessageBoxes.h"
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -342,4 +344,94 @@ TEST_F(DetailsWindow, ClosingEndsTheProgram)
     form.close();
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_EQ(Main::ReadSetting("Bride's Name", ""), "Kept");
+}
+
+TEST_F(DetailsWindow, ControlCharactersNeverReachTheFieldsTheStoreOrTheOffice)
+{
+    // A value stored by an earlier version: cleaned as it is loaded, and the store with it.
+    Main::WriteSetting("Bride's Name", QString("Sav") + QChar(3) + "annah" + QChar(7) + QChar(8));
+    Form1& form = startProgram();
+    EXPECT_EQ(form.txtBridesName->text(), "Savannah");
+    EXPECT_EQ(Main::ReadSetting("Bride's Name", ""), "Savannah");
+
+    // Pasted or typed: dropped, the rest is taken, a tab stays, and the cursor stays after
+    // what was pasted.
+    form.txtWeddingTime->setText("Noon");
+    form.txtWeddingTime->setCursorPosition(0);
+    QApplication::clipboard()->setText(QString("High") + QChar(0) + QChar(0x13) + "\t" + QChar(0x1f) + "at ");
+    form.txtWeddingTime->paste();
+    EXPECT_EQ(form.txtWeddingTime->text(), "High\tat Noon");
+    EXPECT_EQ(form.txtWeddingTime->cursorPosition(), 8);
+    EXPECT_EQ(Main::ReadSetting("Wedding Time", ""), "High\tat Noon");
+    QTest::keyClick(form.txtWeddingTime, Qt::Key_G, Qt::ControlModifier);  // a BEL as a key
+    EXPECT_EQ(form.txtWeddingTime->text(), "High\tat Noon");
+    EXPECT_EQ(form.details().value("Wedding Time"), "High\tat Noon");
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(DetailsWindow, ComingBackToTheWindowKeepsTheCursorAndEnteringAFieldSelects)
+{
+    Form1& form = startProgram();
+    QLineEdit* field = form.txtWeddingLocation;
+    field->setText("Castle By The Sea");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::qWait(0);
+    struct Case {
+        const char* what;
+        Qt::FocusReason reason;
+        bool selects;
+    };
+    const Case cases[] = {
+        {"Tab", Qt::TabFocusReason, true},
+        {"Shift+Tab", Qt::BacktabFocusReason, true},
+        {"a click", Qt::MouseFocusReason, true},
+        {"back from another program", Qt::ActiveWindowFocusReason, false},
+        {"a dialog or menu closed", Qt::PopupFocusReason, false},
+        {"the program moved the focus", Qt::OtherFocusReason, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        field->setCursorPosition(6);
+        QFocusEvent focusIn(QEvent::FocusIn, c.reason);
+        QApplication::sendEvent(field, &focusIn);
+        QTest::qWait(0);
+        EXPECT_EQ(field->selectedText(), c.selects ? field->text() : QString());
+        if (!c.selects)
+            EXPECT_EQ(field->cursorPosition(), 6);
+    }
+}
+
+TEST_F(DetailsWindow, AValueLongerThanALineEditTakesIsKeptWhole)
+{
+    const QString longer = QString("Grand Hall, ").repeated(4000);  // 48,000 characters
+    Main::WriteSetting("Wedding Location", longer);
+    Form1& form = startProgram();
+    EXPECT_EQ(form.txtWeddingLocation->text(), longer);
+    Form1& again = startProgram();
+    EXPECT_EQ(again.txtWeddingLocation->text(), longer);
+    EXPECT_EQ(Main::ReadSetting("Wedding Location", ""), longer);
+}
+
+TEST_F(DetailsWindow, TheStoreFailureMessageWaitsUntilTheKeyIsInTheField)
+{
+    Form1& form = startProgram();
+    form.txtBridesName->setFocus();
+    // A folder where the store's file should be: every write fails.
+    QFile::remove(storeFile());
+    QDir().mkpath(storeFile());
+    QString heldWhileShown;
+    boxes.whileOpen = [&](const MessageBoxes::Box&) { heldWhileShown = form.txtBridesName->text(); };
+
+    QTest::keyClicks(form.txtBridesName, "ab");
+    EXPECT_EQ(form.txtBridesName->text(), "ab");
+    EXPECT_TRUE(boxes.shown.isEmpty());  // not in the middle of the keystrokes
+    QTest::qWait(0);
+    QTest::keyClicks(form.txtBridesName, "c");
+    QTest::qWait(0);
+    QDir().rmdir(storeFile());
+
+    ASSERT_EQ(boxes.shown.size(), 1);  // once
+    EXPECT_TRUE(boxes.shown[0].text.contains("will not be there the next time")) << boxes.shown[0].text.toStdString();
+    EXPECT_EQ(heldWhileShown, "ab");
+    EXPECT_EQ(form.txtBridesName->text(), "abc");
 }

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QPushButton>
 #include <QTest>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -178,4 +179,31 @@ TEST_F(PreviewFiles, ClosingDeletesTheDocumentAndEndsTheProgram)
     EXPECT_FALSE(QFile::exists(form.mWordFile));
     EXPECT_TRUE(ProgramEnd::hasEnded());
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+TEST_F(PreviewFiles, ALinkIsAnExistingFileAndAnotherUsersLinkIsNotFollowed)
+{
+    const QString folder = TestEnvironment::newFolder("links");
+    const QString planted = folder + "/invite.doc";
+    ASSERT_TRUE(QFile::link(folder + "/leads-nowhere.doc", planted));
+    const bool root = ::geteuid() == 0;
+    // Only root can hand a link to another user; for others the link is their own and followed.
+    if (root)
+        ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, gid_t(-1)), 0);
+    dialog.answers = {planted};
+    boxes.answers = {MessageBoxes::Yes};
+
+    save();
+
+    ASSERT_EQ(boxes.shown.size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(described(boxes.shown[0]), question(planted));
+    if (root) {
+        EXPECT_EQ(boxes.shown[1].title, "Application Error");
+        EXPECT_TRUE(boxes.shown[1].text.startsWith("Cannot write " + planted + ": it is a symbolic link that belongs to nobody"))
+            << boxes.shown[1].text.toStdString();
+        EXPECT_FALSE(QFile::exists(folder + "/leads-nowhere.doc"));
+    } else {
+        EXPECT_EQ(described(boxes.shown[1]), done);
+        EXPECT_EQ(contents(folder + "/leads-nowhere.doc"), generated);
+    }
 }

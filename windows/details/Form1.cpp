@@ -7,10 +7,12 @@
 #include "base/SharedProcedures.h"
 #include "base/Twips.h"
 #include "core/invitation/DetailTable.h"
+#include "core/invitation/DetailText.h"
 #include "core/invitation/WeddingDetails.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
 #include "windows/common/WindowLook.h"
+#include "windows/details/DetailValidator.h"
 
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <limits>
 
 Form1::Form1()
     : QWidget(nullptr, WindowLook::FixedWindow),
@@ -69,6 +72,9 @@ QLineEdit* Form1::addField(QGroupBox* frame, int row, const QString& label, cons
     const int top = 270 + row * 495;
     auto* field = new QLineEdit(frame);
     field->setObjectName(key);
+    // Any length the store holds (a line edit would cut at 32,767), no control characters.
+    field->setMaxLength(std::numeric_limits<int>::max());
+    field->setValidator(new DetailValidator(field));
     field->setGeometry(Twips::rect(1620, top, 5910, 375));
     auto* caption = new QLabel(label, frame);
     caption->move(Twips::toPixels(180), Twips::toPixels(top + 75));
@@ -80,12 +86,15 @@ QLineEdit* Form1::addField(QGroupBox* frame, int row, const QString& label, cons
         try {
             Main::WriteSetting(key, text);
         } catch (const Failure& failure) {
-            // Said once: a store that cannot be written fails at every keystroke.
+            // Said once: a store that cannot be written fails at every keystroke. Said after
+            // the keystroke, so that the key lands in the field and the box takes no other.
             if (!mStoreFailureShown) {
                 mStoreFailureShown = true;
-                MessageBoxes::show(failure.description()
-                                   + "\n\nYour details are kept in this window but will not "
-                                     "be there the next time the program starts.");
+                QTimer::singleShot(0, this, [description = failure.description()] {
+                    MessageBoxes::show(description
+                                       + "\n\nYour details are kept in this window but will not "
+                                         "be there the next time the program starts.");
+                });
             }
         }
     });
@@ -107,8 +116,9 @@ QList<QLineEdit*> Form1::fields() const
 WeddingDetails Form1::details() const
 {
     WeddingDetails shown;
+    // A field takes no control character; the office never gets one either way.
     for (QLineEdit* field : fields())
-        shown.set(field->objectName(), field->text());
+        shown.set(field->objectName(), DetailText::cleaned(field->text()));
     return shown;
 }
 
@@ -149,6 +159,7 @@ void Form1::present()
     show();
     activateWindow();
     if (first) {
+        // The program enters the first field, as a user entering it would: its text is selected.
         txtBridesName->setFocus(Qt::OtherFocusReason);
         txtBridesName->selectAll();
     }
@@ -198,9 +209,14 @@ void Form1::closeEvent(QCloseEvent* event)
 bool Form1::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::FocusIn) {
-        // After a click the press would place the cursor; selecting later keeps it whole.
-        auto* field = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, field, [field] { field->setSelection(0, int(field->text().size())); });
+        // Only when the user enters the field. Coming back to the window or from a dialog
+        // keeps the cursor where it was, so the next key does not replace the value.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason) {
+            // After a click the press would place the cursor; selecting later keeps it whole.
+            auto* field = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, field, [field] { field->setSelection(0, int(field->text().size())); });
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
