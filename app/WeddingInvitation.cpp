@@ -11,6 +11,7 @@
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/PreparedTemplate.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
 #include "windows/common/HoverPointer.h"
@@ -21,6 +22,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QTimer>
 
 namespace WeddingInvitation {
 
@@ -101,7 +103,8 @@ void GenerateWeddingInvitation()
         Main::WriteBytesToFile(templateBytes, templatePath);
     });
     step.run(176, [&] { office = &Office::running(); });
-    step.run(178, [&] { document = Invitation::open(started(office), templatePath); });
+    // The template opened while the user was reading, when there is one: see PrepareNext.
+    step.run(178, [&] { document = PreparedTemplate::take(started(office), templatePath); });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:
     // the cut lines and the frames are never touched.
@@ -149,12 +152,26 @@ void GenerateWeddingInvitation()
     step.run(264, [&] { details.hide(); });
     step.run(266, [&] { Main::DeleteFileQuietly(previewBitmapPath()); });
     step.run(268, [&] { Main::DeleteFileQuietly(templatePath); });
+    PrepareNext();
+}
+
+void PrepareNext()
+{
+    // Once the events waiting now have run: the window the user looks at is drawn first.
+    QTimer::singleShot(0, [] {
+        try {
+            PreparedTemplate::prepare(Office::running());
+        } catch (const Failure&) {
+            // No office: the next generation reports it where it needs the office.
+        }
+    });
 }
 
 void CreatePreviewBitmap(const QString& documentPath)
 {
     std::unique_ptr<OfficeDocument> document = Invitation::open(Office::running(), documentPath);
-    QGuiApplication::clipboard()->setImage(Invitation::render(*document));
+    QGuiApplication::clipboard()->setImage(
+        Invitation::render(*document, PreviewPicture::widthForScreen(qGuiApp->devicePixelRatio())));
     QImage picture = Main::GetClipboardPicture(0);
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");

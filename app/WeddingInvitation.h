@@ -9,6 +9,10 @@ namespace WeddingInvitation {
 
 void GenerateWeddingInvitation();
 
+// Has the template opened for the next generation as soon as the waiting events have run
+// (after start-up and after every generation), so that the user does not wait for it.
+void PrepareNext();
+
 // Renders page 1 of the document through the clipboard into temp.bmp in the work folder.
 // Errors pass to the caller.
 void CreatePreviewBitmap(const QString& documentPath);

@@ -1,4 +1,5 @@
 #include "app/Forms.h"
+#include "app/WeddingInvitation.h"
 #include "base/MessageBoxes.h"
 #include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
@@ -20,6 +21,7 @@ int main(int argc, char* argv[])
 
     Form1& details = Forms::form1();
     details.present();
+    WeddingInvitation::PrepareNext();
     const int result = QApplication::exec();
     Forms::unloadAll();
     MessageBoxes::install(nullptr);

@@ -61,6 +61,14 @@ OfficeDocument::OfficeDocument(lok::Document* document) : mDocument(document)
 {
     // Without a callback the office does not run the replace at all.
     mDocument->registerCallback(&OfficeDocument::callback, this);
+    mView = mDocument->getView();
+}
+
+void OfficeDocument::makeCurrent()
+{
+    // The office sends commands to the view that is current, and that is not always this
+    // document's when several are open (a template kept ready, a saved one being printed).
+    mDocument->setView(mView);
 }
 
 OfficeDocument::~OfficeDocument()
@@ -101,6 +109,7 @@ CommandResult OfficeDocument::runCommand(const char* command, const QByteArray& 
     lock.unlock();
     // The office reports the end of a command only to a document with a callback, and with
     // `notifyWhenFinished`; it may report it before postUnoCommand returns.
+    makeCurrent();
     mDocument->postUnoCommand(command, jsonArguments.constData(), true);
     lock.lock();
     CommandResult result;
@@ -131,6 +140,7 @@ void OfficeDocument::saveAsWord97(const QString& path)
 {
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
+    makeCurrent();
     if (!mDocument->saveAs(url.constData(), "doc", nullptr) || QFileInfo(path).size() <= 0)
         throw Failure(QString("The office engine cannot save %1.").arg(QDir::toNativeSeparators(path)));
     failBeyondFileSizeLimit(path);
@@ -140,6 +150,7 @@ void OfficeDocument::saveAsPdf(const QString& path)
 {
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
+    makeCurrent();
     if (!mDocument->saveAs(url.constData(), "pdf", nullptr) || QFileInfo(path).size() <= 0)
         throw Failure(QString("The office engine cannot export %1 as PDF.").arg(QDir::toNativeSeparators(path)));
     failBeyondFileSizeLimit(path);
@@ -172,6 +183,7 @@ QImage OfficeDocument::renderArea(const QRect& area, QSize pixels)
         throw Failure("Nothing to render.");
     QImage picture(pixels, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::white);
+    makeCurrent();
     mDocument->paintTile(picture.bits(), pixels.width(), pixels.height(), area.x(), area.y(), area.width(),
                          area.height());
     return picture.convertToFormat(QImage::Format_RGB32);

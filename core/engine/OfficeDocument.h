@@ -56,6 +56,8 @@ private:
     std::mutex mMutex;
     std::condition_variable mCommandDone;
     int mCommandsFinished = 0;
+    int mView = 0;
+    void makeCurrent();
     bool mLastCommandSucceeded = false;
     QByteArray mSearchResult;
 };

@@ -117,9 +117,9 @@ void save(OfficeDocument& document, const QString& path)
                           .arg(QDir::toNativeSeparators(path)));
 }
 
-QImage render(OfficeDocument& document)
+QImage render(OfficeDocument& document, int pixelWidth)
 {
-    return PreviewPicture::render(document);
+    return PreviewPicture::render(document, pixelWidth);
 }
 
 void exportPdf(OfficeDocument& document, const QString& path)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/PreviewPicture.h"
+
 #include <QImage>
 #include <QString>
 #include <memory>
@@ -45,7 +47,7 @@ QString ClaimDocumentName(const QString& folder, QRandomGenerator& random);
 void save(OfficeDocument& document, const QString& path);
 
 // Page 1 with its floating shapes, as the preview shows it.
-QImage render(OfficeDocument& document);
+QImage render(OfficeDocument& document, int pixelWidth = PreviewPicture::PixelWidth);
 
 // Exports the document as a PDF under `path`, for printing: the US Letter landscape page
 // with its cut lines, vector text and ornaments, every face embedded. Checks that the

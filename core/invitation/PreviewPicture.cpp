@@ -2,20 +2,29 @@
 
 #include "core/engine/OfficeDocument.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace PreviewPicture {
 
-QImage render(OfficeDocument& document)
+int widthForScreen(double devicePixelRatio)
 {
-    QImage picture = document.renderFirstPage(PixelWidth);
+    // At zoom 1.5 the page is shown at three quarters of its printed width of 11 inches, at 96
+    // pixels an inch: 792 pixels.
+    return 792 * int(std::ceil(std::max(1.0, devicePixelRatio)));
+}
+
+QImage render(OfficeDocument& document, int pixelWidth)
+{
+    QImage picture = document.renderFirstPage(pixelWidth);
     setResolution(picture);
     return picture;
 }
 
 void setResolution(QImage& picture)
 {
-    const int dotsPerMeter = int(std::lround(DotsPerInch / 0.0254));
+    const double dotsPerInch = picture.width() / 5.5;
+    const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);
 }

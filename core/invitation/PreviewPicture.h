@@ -4,15 +4,20 @@
 
 class OfficeDocument;
 
-// The picture of page 1 that the preview shows. It is rendered at several pixels per
-// displayed pixel so that it stays sharp when zoomed, and its resolution says how large it
-// is shown at zoom 1.0: half the printed size, so the whole page fits the preview.
+// The picture of page 1 that the preview shows. Its resolution says how large it is shown at
+// zoom 1.0: half the printed size, so the whole page fits the preview.
 namespace PreviewPicture {
 
+// The pictures of zozaveved-make: 288 dots per inch of that size.
 constexpr int PixelWidth = 1584;
 constexpr int DotsPerInch = 288;
 
-QImage render(OfficeDocument& document);
+// Wide enough for the preview at its largest zoom (1.5, the size limit) on a screen of the
+// given pixel ratio, and no wider: every pixel more costs rendering time.
+int widthForScreen(double devicePixelRatio);
+
+QImage render(OfficeDocument& document, int pixelWidth = PixelWidth);
+// Half the printed width of the page across the picture's width.
 void setResolution(QImage& picture);
 
 }  // namespace PreviewPicture

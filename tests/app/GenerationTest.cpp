@@ -110,7 +110,9 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     EXPECT_FALSE(workFiles().contains("template.doc"));
     EXPECT_FALSE(workFiles().contains("temp.bmp"));
     // The rendered page went through the clipboard.
-    EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 1584);
+    // As wide as the preview shows it at its largest zoom (1.5) on this screen, and no wider.
+    EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 792);
+    EXPECT_EQ(preview.Zoom_Ori->pictureTwips(), QSizeF(7920, 6120));
 }
 
 TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
@@ -167,7 +169,7 @@ TEST_F(Generation, CardsThatNeededSmallerTypeShowNoOverflowMarks)
         Form2& preview = Forms::form2();
         ASSERT_TRUE(preview.isVisible());
         const QImage picture = preview.Zoom_Ori->picture();
-        ASSERT_EQ(picture.width(), 1584);
+        ASSERT_EQ(picture.width(), 792);
         EXPECT_EQ(overflowMarkPixels(picture), 0);
         const QString text = catdocText(preview.mWordFile);
         for (const QString& value : set.values)

@@ -159,3 +159,23 @@ TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
     Main::WriteBytesToFile("x", notAFolder);
     EXPECT_THROW(document->saveAsWord97(notAFolder + "/out.doc"), Failure);
 }
+
+TEST(OfficeDocument, CommandsReachTheirOwnDocumentWhileOthersComeAndGo)
+{
+    // A template kept open while another document is opened and closed (printing, a PDF):
+    // its replaces used to go to no document at all and wait until they timed out.
+    auto kept = sharedOffice().open(writtenTemplate());
+    auto other = sharedOffice().open(writtenTemplate());
+    other->replaceAll(PlaceholderTable::find("Bride's Name", "Other Bride"));
+    other.reset();
+    auto third = sharedOffice().open(writtenTemplate());
+    kept->replaceAll(PlaceholderTable::find("Bride's Name", "Kept Bride"));
+
+    const QString folder = TestEnvironment::newFolder("several");
+    kept->saveAsWord97(folder + "/kept.doc");
+    third->saveAsWord97(folder + "/third.doc");
+    EXPECT_EQ(catdocText(folder + "/kept.doc").count("Kept Bride"), 2);
+    const QString untouched = catdocText(folder + "/third.doc");
+    EXPECT_FALSE(untouched.contains("Kept Bride"));
+    EXPECT_EQ(untouched.count("Bride"), 4);  // untouched: both phrases of the bride on both cards
+}

@@ -1,6 +1,7 @@
 #include "support/SharedOffice.h"
 
 #include "base/Failure.h"
+#include "core/invitation/PreparedTemplate.h"
 
 #include <stdexcept>
 
@@ -15,6 +16,8 @@ Office& sharedOffice()
 
 void shutDownTheOffice()
 {
+    // No document may outlive the office.
+    PreparedTemplate::discard();
     Office* office = nullptr;
     try {
         office = &Office::running();

@@ -1,0 +1,46 @@
+#include "core/invitation/PreparedTemplate.h"
+
+#include "base/WorkFolder.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/Invitation.h"
+
+#include <QDir>
+#include <utility>
+
+namespace PreparedTemplate {
+
+namespace {
+// Closed only by take() and discard(): a document closed after the office went at the end of
+// the process would take the process down with it.
+OfficeDocument* kept = nullptr;
+}  // namespace
+
+void prepare(Office& office)
+{
+    if (kept)
+        return;
+    try {
+        // A folder of its own, so that the work folder's files stay those of the generations.
+        const QString folder = WorkFolder::file("prepared");
+        QDir().mkpath(folder);
+        const QString path = folder + "/template.doc";
+        Invitation::writeTemplate(path);
+        kept = Invitation::open(office, path).release();
+    } catch (...) {
+        kept = nullptr;
+    }
+}
+
+std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath)
+{
+    if (kept)
+        return std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr));
+    return Invitation::open(office, templatePath);
+}
+
+void discard()
+{
+    delete std::exchange(kept, nullptr);
+}
+
+}  // namespace PreparedTemplate
