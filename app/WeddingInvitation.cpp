@@ -157,8 +157,8 @@ void GenerateWeddingInvitation()
 
 void PrepareNext()
 {
-    // Once the events waiting now have run: the window the user looks at is drawn first.
-    QTimer::singleShot(0, [] {
+    // A moment later, so that the window the user is to look at is drawn first.
+    QTimer::singleShot(std::chrono::milliseconds(150), [] {
         try {
             PreparedTemplate::prepare(Office::running());
         } catch (const Failure&) {

@@ -9,8 +9,9 @@ namespace WeddingInvitation {
 
 void GenerateWeddingInvitation();
 
-// Has the template opened for the next generation as soon as the waiting events have run
-// (after start-up and after every generation), so that the user does not wait for it.
+// Has the template opened for the next generation a moment after the window that was just
+// shown is drawn (after start-up and after every generation), so that the user does not wait
+// for it.
 void PrepareNext();
 
 // Renders page 1 of the document through the clipboard into temp.bmp in the work folder.

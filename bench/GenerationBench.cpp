@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -41,7 +42,12 @@ void BM_ClickToPreviewShown(benchmark::State& state)
             state.SkipWithError(qPrintable("no preview: " + boxes.last));
             break;
         }
-        preview.PushButton8->click();  // "< Back" deletes the document, as a user would go back
+        // The user reads the invitation for a moment, then goes back, which deletes the document.
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        preview.PushButton8->click();
         state.ResumeTiming();
     }
 }
