@@ -1,0 +1,93 @@
+// What a PDF adds to an invitation, with the office loaded: the same saved invitation made
+// into a picture (as zozaveved-make --preview does), and into a picture and a PDF.
+#include "base/WorkFolder.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/Invitation.h"
+#include "core/invitation/WeddingDetails.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+Office& office()
+{
+    QString whyNot;
+    Office* loaded = Office::load(&whyNot, WorkFolder::path());
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
+        std::exit(1);
+    }
+    return *loaded;
+}
+
+// The sample invitation, filled, fitted and saved once.
+QString savedInvitation()
+{
+    static const QString path = [] {
+        const QString templatePath = WorkFolder::file("template.doc");
+        Invitation::writeTemplate(templatePath);
+        auto document = Invitation::open(office(), templatePath);
+        Invitation::fill(*document, WeddingDetails::sample());
+        Invitation::fit(*document, WeddingDetails::sample());
+        const QString saved = WorkFolder::file("invitation.doc");
+        Invitation::save(*document, saved);
+        return saved;
+    }();
+    return path;
+}
+
+void BM_ReopenAndRender(benchmark::State& state)
+{
+    for (auto _ : state) {
+        auto document = Invitation::open(office(), savedInvitation());
+        benchmark::DoNotOptimize(Invitation::render(*document));
+    }
+}
+BENCHMARK(BM_ReopenAndRender)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ReopenRenderAndExportPdf(benchmark::State& state)
+{
+    const QString pdf = WorkFolder::file("invitation.pdf");
+    for (auto _ : state) {
+        auto document = Invitation::open(office(), savedInvitation());
+        benchmark::DoNotOptimize(Invitation::render(*document));
+        Invitation::exportPdf(*document, pdf);
+    }
+}
+BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The PDF alone, from a document already open.
+void BM_ExportPdf(benchmark::State& state)
+{
+    const QString pdf = WorkFolder::file("invitation.pdf");
+    auto document = Invitation::open(office(), savedInvitation());
+    for (auto _ : state)
+        Invitation::exportPdf(*document, pdf);
+}
+BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QTemporaryDir home(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
+    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TEMP"})
+        qputenv(variable, QFile::encodeName(home.path()));
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    savedInvitation();  // the office loaded and the invitation made before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    WorkFolder::remove();
+    // The office stays loaded to the end of the process and is not torn down.
+    std::fflush(stdout);
+    std::_Exit(0);
+}
