@@ -134,7 +134,8 @@ void GenerateWeddingInvitation()
             throw;
         }
     });
-    step.run(246, [&] { document.reset(); });
+    // Closed while the user reads the preview.
+    step.run(246, [&] { PreparedTemplate::closeLater(std::move(document)); });
     step.run(248, [&] { office = nullptr; });
     step.run(254, [&] { CreatePreviewBitmap(outputPath); });
     step.run(256, [&] { details.pointer().set(HoverPointer::State::Arrow); });
@@ -179,6 +180,7 @@ void CreatePreviewBitmap(const QString& documentPath)
     const QString path = previewBitmapPath();
     if (!picture.save(path, "BMP"))
         throw Failure(QString("Cannot write the preview picture %1.").arg(QDir::toNativeSeparators(path)));
+    PreparedTemplate::closeLater(std::move(document));
 }
 
 }  // namespace WeddingInvitation

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <utility>
+#include <vector>
 
 namespace PreparedTemplate {
 
@@ -13,10 +14,24 @@ namespace {
 // Closed only by take() and discard(): a document closed after the office went at the end of
 // the process would take the process down with it.
 OfficeDocument* kept = nullptr;
+std::vector<OfficeDocument*> toClose;
+
+void closeHandedOver()
+{
+    for (OfficeDocument* document : std::exchange(toClose, {}))
+        delete document;
+}
 }  // namespace
+
+void closeLater(std::unique_ptr<OfficeDocument> document)
+{
+    if (document)
+        toClose.push_back(document.release());
+}
 
 void prepare(Office& office)
 {
+    closeHandedOver();
     if (kept)
         return;
     try {
@@ -40,6 +55,7 @@ std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath
 
 void discard()
 {
+    closeHandedOver();
     delete std::exchange(kept, nullptr);
 }
 

@@ -6,20 +6,25 @@
 class Office;
 class OfficeDocument;
 
-// The template opened ahead of time. Opening it is the largest single step of a generation,
-// so one is opened while the user is reading (after start-up, after each generation) and the
-// next generation takes it ready. Only an untouched copy is ever kept.
+// The office's work that need not keep a user waiting, done while the user reads: the
+// template opened ahead of time (opening it is the largest single step of a generation), so
+// that the next generation takes it ready, and documents closed that are done with. Only an
+// untouched copy of the template is ever kept.
 namespace PreparedTemplate {
 
-// Opens a copy of the template to keep, unless one is kept already. Errors are not
-// reported: without a kept copy, take() opens the template as before.
+// Closes the documents handed over, then opens a copy of the template to keep, unless one
+// is kept already. Errors are not reported: without a kept copy, take() opens the template
+// as before.
 void prepare(Office& office);
+
+// Closes `document` at the next prepare() (closing one takes about as long as filling it).
+void closeLater(std::unique_ptr<OfficeDocument> document);
 
 // The kept copy, or, when none is kept, the template written out at `templatePath`, opened
 // now. Throws a Failure when that cannot be opened.
 std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath);
 
-// Closes the kept copy (before the office goes).
+// Closes the kept copy and the documents handed over (before the office goes).
 void discard();
 
 }  // namespace PreparedTemplate
