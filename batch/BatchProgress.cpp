@@ -1,26 +1,26 @@
 #include "batch/BatchProgress.h"
 
-BatchProgress::BatchProgress(QList<Row> rows, std::function<void(const QString&)> say)
-    : mRows(std::move(rows)), mFailures(mRows.size()), mSay(std::move(say))
+BatchProgress::BatchProgress(int rows, std::function<Row(int row)> rowOf, std::function<void(const QString&)> say)
+    : mRowOf(std::move(rowOf)), mFailures(rows), mSay(std::move(say))
 {
 }
 
 void BatchProgress::finished(int row, const QString& failure)
 {
     const int index = row - 1;
-    if (index < 0 || index >= mRows.size() || mFailures[index])
+    if (index < 0 || index >= mFailures.size() || mFailures[index])
         return;
     mFailures[index] = failure;
     ++mFinished;
     if (!failure.isEmpty())
         ++mFailed;
-    while (mNextToSay < mRows.size() && mFailures[mNextToSay])
+    while (mNextToSay < mFailures.size() && mFailures[mNextToSay])
         say(mNextToSay++);
 }
 
 void BatchProgress::sayTheRest()
 {
-    for (; mNextToSay < mRows.size(); ++mNextToSay)
+    for (; mNextToSay < mFailures.size(); ++mNextToSay)
         if (mFailures[mNextToSay])
             say(mNextToSay);
 }
@@ -28,17 +28,20 @@ void BatchProgress::sayTheRest()
 QStringList BatchProgress::pages() const
 {
     QStringList pages;
-    for (qsizetype i = 0; i < mRows.size(); ++i)
-        if (mFailures[i] && mFailures[i]->isEmpty() && !mRows[i].pdf.isEmpty())
-            pages.append(mRows[i].pdf);
+    for (int i = 0; i < mFailures.size(); ++i)
+        if (mFailures[i] && mFailures[i]->isEmpty()) {
+            const QString pdf = mRowOf(i + 1).pdf;
+            if (!pdf.isEmpty())
+                pages.append(pdf);
+        }
     return pages;
 }
 
 void BatchProgress::say(int index)
 {
-    const Row& row = mRows[index];
+    const Row row = mRowOf(index + 1);
     const QString progress =
-        QString("[%1/%2] %3").arg(QString::number(index + 1), QString::number(mRows.size()), row.document);
+        QString("[%1/%2] %3").arg(QString::number(index + 1), QString::number(mFailures.size()), row.document);
     const QString& failure = *mFailures[index];
     if (failure.isEmpty())
         mSay((QStringList{progress} + row.also).join(' '));

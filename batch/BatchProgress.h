@@ -18,14 +18,15 @@ public:
         QString pdf;       // its page for the combined PDF, when there is one
     };
 
-    BatchProgress(QList<Row> rows, std::function<void(const QString&)> say);
+    // `rowOf` tells of row `row` (from 1) when its line is said: a long batch keeps no list.
+    BatchProgress(int rows, std::function<Row(int row)> rowOf, std::function<void(const QString&)> say);
 
     // Row from 1; an empty failure means it was made.
     void finished(int row, const QString& failure);
     // After an interruption: says the rows that finished after one that did not.
     void sayTheRest();
 
-    int rowCount() const { return int(mRows.size()); }
+    int rowCount() const { return int(mFailures.size()); }
     int finishedCount() const { return mFinished; }
     int failedCount() const { return mFailed; }
     // The pages of the made rows, in row order.
@@ -34,7 +35,7 @@ public:
 private:
     void say(int index);
 
-    QList<Row> mRows;
+    std::function<Row(int row)> mRowOf;
     QList<std::optional<QString>> mFailures;  // per row, once it has finished
     std::function<void(const QString&)> mSay;
     int mNextToSay = 0;

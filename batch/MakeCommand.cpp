@@ -192,35 +192,37 @@ int MakeCommand::makeBatch(const MakeOptions& options)
 
     const int count = int(rows.size());
     const QString folder = QDir(options.outputFolder).absolutePath();
-    QList<WorkerProtocol::Job> jobs;
-    QList<BatchProgress::Row> said;
-    for (int row = 1; row <= count; ++row) {
-        const QString name = batchName(row, count);
-        BatchProgress::Row line{name + ".doc", {}, rows[row - 1].line, {}};
-        WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + line.document, {}, {}}};
-        if (options.batchPreviews) {
-            line.also.append(name + ".png");
-            job.files.picture = folder + "/" + name + ".png";
-        }
-        if (options.batchPdfs) {
-            line.also.append(name + ".pdf");
-            job.files.pdf = folder + "/" + name + ".pdf";
-        }
-        jobs.append(job);
-        said.append(line);
-    }
-    const int workers = qMin(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), count);
     try {
         // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
-        if (!options.combinedPdf.isEmpty())
-            for (int i = 0; i < count; ++i) {
-                if (jobs[i].files.pdf.isEmpty())
-                    jobs[i].files.pdf = WorkFolder::file(batchName(i + 1, count) + ".pdf");
-                said[i].pdf = jobs[i].files.pdf;
-            }
+        const QString pages = options.combinedPdf.isEmpty() || options.batchPdfs ? QString() : WorkFolder::path();
+        // What each row writes and says, worked out when it is needed.
+        const auto jobOf = [&options, &rows, count, folder, pages](int row) {
+            const QString name = batchName(row, count);
+            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}}};
+            if (options.batchPreviews)
+                job.files.picture = folder + "/" + name + ".png";
+            if (options.batchPdfs)
+                job.files.pdf = folder + "/" + name + ".pdf";
+            else if (!options.combinedPdf.isEmpty())
+                job.files.pdf = pages + "/" + name + ".pdf";
+            return job;
+        };
+        const auto rowOf = [&options, &rows, count, jobOf](int row) {
+            const QString name = batchName(row, count);
+            BatchProgress::Row said{name + ".doc", {}, rows[row - 1].line, {}};
+            if (options.batchPreviews)
+                said.also.append(name + ".png");
+            if (options.batchPdfs)
+                said.also.append(name + ".pdf");
+            if (!options.combinedPdf.isEmpty())
+                said.pdf = jobOf(row).files.pdf;
+            return said;
+        };
+        BatchProgress progress(count, rowOf, say);
+        const int workers = qMin(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), count);
         if (workers <= 1 && count <= InvitationsPerWorker)
-            return makeBatchHere(options, jobs, said);
-        return makeBatchInWorkers(options, jobs, said, qMax(1, workers));
+            return makeBatchHere(options, jobOf, progress);
+        return makeBatchInWorkers(options, jobOf, progress, qMax(1, workers));
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
@@ -249,18 +251,17 @@ bool MakeCommand::prepareFolder(const MakeOptions& options)
     return true;
 }
 
-int MakeCommand::makeBatchHere(const MakeOptions& options, const QList<WorkerProtocol::Job>& jobs,
-                               const QList<BatchProgress::Row>& rows)
+int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress)
 {
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
     if (!prepareFolder(options))
         return Failed;
-    BatchProgress progress(rows, say);
-    for (const WorkerProtocol::Job& job : jobs) {
+    for (int row = 1; row <= progress.rowCount(); ++row) {
         if (Interruption::requested())
             break;
+        const WorkerProtocol::Job job = jobOf(row);
         try {
             invitations->make(job.details, job.files);
             progress.finished(job.row, {});
@@ -271,14 +272,13 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const QList<WorkerPro
     return endBatch(options, progress);
 }
 
-int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const QList<WorkerProtocol::Job>& jobs,
-                                    const QList<BatchProgress::Row>& rows, int workers)
+int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress,
+                                    int workers)
 {
     const WorkerProfiles profiles(workers);
     WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError);
     QString whyNot;
     QString officeSaid;
-    BatchProgress progress(rows, say);
     if (!pool.start(&whyNot, &officeSaid) && !Interruption::requested()) {
         sayError(whyNot);
         if (!officeSaid.isEmpty())
@@ -287,7 +287,8 @@ int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const QList<Work
     }
     if (!prepareFolder(options))
         return Failed;
-    pool.make(jobs, [&progress](int row, const QString& failure) { progress.finished(row, failure); });
+    pool.make(progress.rowCount(), jobOf,
+              [&progress](int row, const QString& failure) { progress.finished(row, failure); });
     return endBatch(options, progress);
 }
 

@@ -29,10 +29,10 @@ private:
     static InvitationMaker* maker();
 
     // A batch in this process, with its office, or in worker processes with one each.
-    static int makeBatchHere(const MakeOptions& options, const QList<WorkerProtocol::Job>& jobs,
-                             const QList<BatchProgress::Row>& rows);
-    static int makeBatchInWorkers(const MakeOptions& options, const QList<WorkerProtocol::Job>& jobs,
-                                  const QList<BatchProgress::Row>& rows, int workers);
+    using JobOfRow = std::function<WorkerProtocol::Job(int row)>;
+    static int makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress);
+    static int makeBatchInWorkers(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress,
+                                  int workers);
     // Creates and tries the output folder; false once it has said why it cannot be used.
     static bool prepareFolder(const MakeOptions& options);
     // The summary, the combined PDF and the exit code.

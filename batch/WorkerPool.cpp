@@ -8,15 +8,6 @@
 #include <QSocketNotifier>
 #include <unistd.h>
 
-namespace {
-
-QString documentName(const WorkerProtocol::Job& job)
-{
-    return QFileInfo(job.files.document).fileName();
-}
-
-}  // namespace
-
 WorkerPool::WorkerPool(const QStringList& profiles, const QString& temporaryFolder, int invitationsPerWorker,
                        Notice notice)
     : mTemporaryFolder(temporaryFolder), mPerWorker(qMax(1, invitationsPerWorker)), mNotice(std::move(notice)),
@@ -39,10 +30,11 @@ WorkerPool::~WorkerPool()
 
 void WorkerPool::startWorker(Slot& slot)
 {
+    mEnded.clear();
     if (slot.worker)
         mEnded.push_back(std::move(slot.worker));
     slot.ready = false;
-    slot.job = -1;
+    slot.job = 0;
     slot.given = 0;
     slot.closed = false;
     WorkerProcess::Events events;
@@ -70,14 +62,14 @@ bool WorkerPool::start(QString* whyNot, QString* officeSaid)
     return mAnyReady && !Interruption::requested();
 }
 
-void WorkerPool::make(const QList<WorkerProtocol::Job>& jobs, const Finished& finished)
+void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finished)
 {
-    mJobs = jobs;
-    mDeaths = QList<int>(jobs.size(), 0);
+    mJobOfRow = jobOfRow;
+    mDeaths = QList<int>(rows + 1, 0);
     mQueue.clear();
-    for (int i = 0; i < jobs.size(); ++i)
-        mQueue.push_back(i);
-    mUnfinished = int(jobs.size());
+    for (int row = 1; row <= rows; ++row)
+        mQueue.push_back(row);
+    mUnfinished = rows;
     mFinished = finished;
     mMaking = true;
     mDone = false;
@@ -121,10 +113,10 @@ void WorkerPool::replied(Slot& slot, const WorkerProtocol::Reply& reply)
         return;
     case WorkerProtocol::Reply::Kind::Made:
     case WorkerProtocol::Reply::Kind::Failed:
-        if (slot.job < 0 || mJobs[slot.job].row != reply.row)
+        if (slot.job == 0 || slot.job != reply.row)
             return;
         const int job = slot.job;
-        slot.job = -1;
+        slot.job = 0;
         finish(job, reply.kind == WorkerProtocol::Reply::Kind::Made ? QString() : reply.description);
         dispatch();
         checkDone();
@@ -136,7 +128,7 @@ void WorkerPool::ended(Slot& slot)
 {
     const bool wasReady = slot.ready;
     const int job = slot.job;
-    slot.job = -1;
+    slot.job = 0;
     slot.ready = false;
     const QString how = slot.worker->howItEnded();
     if (!wasReady) {
@@ -147,9 +139,9 @@ void WorkerPool::ended(Slot& slot)
         if (mWhyNot.isEmpty())
             mWhyNot = QString("A worker process ended while its office loaded (%1).").arg(how);
     }
-    if (job >= 0) {
+    if (job > 0) {
         ++mDeaths[job];
-        const QString name = documentName(mJobs[job]);
+        const QString name = QFileInfo(mJobOfRow(job).files.document).fileName();
         if (mDeaths[job] == 1 && !Interruption::requested()) {
             mNotice(QString("A worker process ended unexpectedly (%1) while making %2; a new worker makes it again.")
                         .arg(how, name));
@@ -176,7 +168,7 @@ void WorkerPool::dispatch()
     if (!mMaking)
         return;
     for (Slot& slot : mSlots) {
-        if (!slot.worker || slot.worker->hasEnded() || slot.closed || !slot.ready || slot.job >= 0)
+        if (!slot.worker || slot.worker->hasEnded() || slot.closed || !slot.ready || slot.job > 0)
             continue;
         if (mQueue.empty() || Interruption::requested()) {
             slot.worker->closeInput();
@@ -185,7 +177,7 @@ void WorkerPool::dispatch()
         }
         slot.job = mQueue.front();
         mQueue.pop_front();
-        slot.worker->send(mJobs[slot.job]);
+        slot.worker->send(mJobOfRow(slot.job));
         // A fresh office once this one has made its share.
         if (++slot.given >= mPerWorker) {
             slot.worker->closeInput();
@@ -201,16 +193,16 @@ void WorkerPool::dispatch()
         }
 }
 
-void WorkerPool::finish(int job, const QString& failure)
+void WorkerPool::finish(int row, const QString& failure)
 {
     --mUnfinished;
-    mFinished(mJobs[job].row, failure);
+    mFinished(row, failure);
 }
 
 bool WorkerPool::anyBusy() const
 {
     for (const Slot& slot : mSlots)
-        if (slot.job >= 0)
+        if (slot.job > 0)
             return true;
     return false;
 }

@@ -24,6 +24,8 @@ public:
     // means the invitation was made.
     using Finished = std::function<void(int row, const QString& failure)>;
     using Notice = std::function<void(const QString& message)>;
+    // The job of row `row` (from 1), made when it is sent: a long batch keeps no list of them.
+    using JobOfRow = std::function<WorkerProtocol::Job(int row)>;
 
     // The workers' profiles, one a worker; their work folders go into `temporaryFolder`.
     WorkerPool(const QStringList& profiles, const QString& temporaryFolder, int invitationsPerWorker,
@@ -37,16 +39,16 @@ public:
     // could load it (`whyNot` and `officeSaid` tell why), or when interrupted meanwhile.
     bool start(QString* whyNot, QString* officeSaid);
 
-    // Makes every job. Returns when each has finished, or, once interrupted, when the jobs
-    // in the workers' hands have.
-    void make(const QList<WorkerProtocol::Job>& jobs, const Finished& finished);
+    // Makes the jobs of rows 1 to `rows`. Returns when each has finished, or, once
+    // interrupted, when the jobs in the workers' hands have.
+    void make(int rows, const JobOfRow& jobOfRow, const Finished& finished);
 
 private:
     struct Slot {
         QString profile;
         std::unique_ptr<WorkerProcess> worker;
         bool ready = false;
-        int job = -1;    // the index of the job in its hands
+        int job = 0;     // the row of the job in its hands, 0 for none
         int given = 0;   // jobs sent to this worker
         bool closed = false;
         int loadsFailed = 0;
@@ -57,7 +59,7 @@ private:
     void replied(Slot& slot, const WorkerProtocol::Reply& reply);
     void ended(Slot& slot);
     void dispatch();
-    void finish(int job, const QString& failure);
+    void finish(int row, const QString& failure);
     bool anyBusy() const;
     bool anyAlive() const;
     void checkDone();
@@ -66,11 +68,11 @@ private:
     int mPerWorker;
     Notice mNotice;
     std::vector<Slot> mSlots;
-    // Workers that ended, kept until the pool goes: they end inside their own callbacks.
+    // Workers that ended, kept until the next one starts: they end inside their own callbacks.
     std::vector<std::unique_ptr<WorkerProcess>> mEnded;
 
-    QList<WorkerProtocol::Job> mJobs;
-    QList<int> mDeaths;  // a job's workers that died with it
+    JobOfRow mJobOfRow;
+    QList<int> mDeaths;  // by row: the workers that died with its job
     std::deque<int> mQueue;
     int mUnfinished = 0;
     Finished mFinished;

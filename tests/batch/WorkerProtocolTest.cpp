@@ -64,12 +64,13 @@ TEST(WorkerProtocol, RepliesCrossWholeAndNoiseIsNoReply)
 
 TEST(BatchProgress, SaysEveryRowOnceInRowOrderHoweverTheyFinish)
 {
+    const QList<BatchProgress::Row> rows = {{"invitation-001.doc", {"invitation-001.png"}, 2, "/w/1.pdf"},
+                                            {"invitation-002.doc", {"invitation-002.png"}, 3, "/w/2.pdf"},
+                                            {"invitation-003.doc", {"invitation-003.png"}, 5, "/w/3.pdf"},
+                                            {"invitation-004.doc", {"invitation-004.png"}, 6, "/w/4.pdf"}};
     QStringList said;
-    BatchProgress progress({{"invitation-001.doc", {"invitation-001.png"}, 2, "/w/1.pdf"},
-                            {"invitation-002.doc", {"invitation-002.png"}, 3, "/w/2.pdf"},
-                            {"invitation-003.doc", {"invitation-003.png"}, 5, "/w/3.pdf"},
-                            {"invitation-004.doc", {"invitation-004.png"}, 6, "/w/4.pdf"}},
-                           [&said](const QString& line) { said.append(line); });
+    BatchProgress progress(
+        4, [&rows](int row) { return rows[row - 1]; }, [&said](const QString& line) { said.append(line); });
     progress.finished(2, "Too long.");
     EXPECT_EQ(said, QStringList());  // row 1 is still being made
     progress.finished(1, {});
