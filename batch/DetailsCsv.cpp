@@ -100,6 +100,8 @@ QList<Record> records(const QString& text, const QString& name)
                     field += text[i++];
                 }
             }
+            // Built a letter at a time, it has room to spare; a long batch keeps every one.
+            field.squeeze();
             record.fields.append(field);
             if (i < size && text[i] == ',') {
                 ++i;  // another field follows, empty when the line ends here

@@ -4,7 +4,13 @@
 #include "base/FileSizeLimit.h"
 #include "base/WorkFolder.h"
 #include "base/WriteTarget.h"
+#include "batch/BatchProgress.h"
+#include "batch/BatchWorker.h"
 #include "batch/DetailsCsv.h"
+#include "batch/Interruption.h"
+#include "batch/WorkerPool.h"
+#include "batch/WorkerProfiles.h"
+#include "batch/WorkerProtocol.h"
 #include "core/engine/Office.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
@@ -12,7 +18,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <csignal>
+#include <QThread>
 #include <cstdio>
 #include <fcntl.h>
 #include <memory>
@@ -38,24 +44,11 @@ void sayError(const QString& message)
 
 std::unique_ptr<InvitationMaker> theMaker;
 
-volatile std::sig_atomic_t interrupted = 0;
-
-void noteInterruption(int)
-{
-    interrupted = 1;
-}
-
-// Ctrl+C or a request to end stops a batch between two invitations, so that no file is left
-// half made and the work folder is removed. Installed first thing; while the office loads
-// the signals wait, and its own handlers are replaced by these again (see Office::load).
-void catchInterruptions()
-{
-    struct sigaction action = {};
-    action.sa_handler = noteInterruption;
-    sigemptyset(&action.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &action, nullptr);
-}
+// A worker gets a fresh office after this many invitations: the office grows with every
+// document it opens, by about 0.4 MB an invitation with its picture and PDF, from about
+// 225 MB once loaded. Measured with bench/BatchBench.cpp --memory, this keeps a worker of a
+// long batch within 5 % of one that makes 25 invitations; starting one costs about 1.5 s.
+constexpr int InvitationsPerWorker = 60;
 
 // Loads the office. Its own temporary files go into the run's work folder, which goes when
 // the command ends. What it prints on standard error ("No language allowlisted, ...") is
@@ -91,7 +84,7 @@ Office* loadOffice(QString* whyNot, QString* officeSaid)
 
 int MakeCommand::run(const QStringList& arguments)
 {
-    catchInterruptions();
+    Interruption::catchSignals();
     FileSizeLimit::watch();
     MakeOptions options;
     try {
@@ -114,6 +107,8 @@ int MakeCommand::run(const QStringList& arguments)
         return makeOne(options);
     case MakeOptions::Mode::Batch:
         return makeBatch(options);
+    case MakeOptions::Mode::Worker:
+        return BatchWorker::serve();
     }
     return Failed;
 }
@@ -161,7 +156,7 @@ int MakeCommand::makeOne(const MakeOptions& options)
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
-    if (interrupted) {
+    if (Interruption::requested()) {
         sayError("Interrupted before the invitation was made.");
         return Interrupted;
     }
@@ -194,67 +189,126 @@ int MakeCommand::makeBatch(const MakeOptions& options)
                      .arg(QDir::toNativeSeparators(options.detailsFile)));
         return Failed;
     }
-    // The office first: without it no folder is created. Then the folder, made and tried
-    // before the first invitation rather than found unwritable after the last.
+
+    const int count = int(rows.size());
+    const QString folder = QDir(options.outputFolder).absolutePath();
+    try {
+        // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
+        const QString pages = options.combinedPdf.isEmpty() || options.batchPdfs ? QString() : WorkFolder::path();
+        // What each row writes and says, worked out when it is needed.
+        const auto jobOf = [&options, &rows, count, folder, pages](int row) {
+            const QString name = batchName(row, count);
+            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}}};
+            if (options.batchPreviews)
+                job.files.picture = folder + "/" + name + ".png";
+            if (options.batchPdfs)
+                job.files.pdf = folder + "/" + name + ".pdf";
+            else if (!options.combinedPdf.isEmpty())
+                job.files.pdf = pages + "/" + name + ".pdf";
+            return job;
+        };
+        const auto rowOf = [&options, &rows, count, jobOf](int row) {
+            const QString name = batchName(row, count);
+            BatchProgress::Row said{name + ".doc", {}, rows[row - 1].line, {}};
+            if (options.batchPreviews)
+                said.also.append(name + ".png");
+            if (options.batchPdfs)
+                said.also.append(name + ".pdf");
+            if (!options.combinedPdf.isEmpty())
+                said.pdf = jobOf(row).files.pdf;
+            return said;
+        };
+        BatchProgress progress(count, rowOf, say);
+        const int workers = qMin(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), count);
+        if (workers <= 1 && count <= InvitationsPerWorker)
+            return makeBatchHere(options, jobOf, progress);
+        return makeBatchInWorkers(options, jobOf, progress, qMax(1, workers));
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
+}
+
+// The office first: without it no folder is created. Then the folder, made and tried before
+// the first invitation rather than found unwritable after the last.
+bool MakeCommand::prepareFolder(const MakeOptions& options)
+{
+    if (Interruption::requested())
+        return true;  // said when the batch stops
+    const QString folder = QDir(options.outputFolder).absolutePath();
+    if (!QDir().mkpath(folder)) {
+        sayError(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
+        return false;
+    }
+    try {
+        WriteTarget::checkFolder(folder);
+        if (!options.combinedPdf.isEmpty())
+            WriteTarget::check(options.combinedPdf);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return false;
+    }
+    return true;
+}
+
+int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress)
+{
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
-    const QString folder = QDir(options.outputFolder).absolutePath();
-    if (!interrupted) {
-        if (!QDir().mkpath(folder)) {
-            sayError(QString("Cannot create the folder %1.").arg(QDir::toNativeSeparators(folder)));
-            return Failed;
-        }
+    if (!prepareFolder(options))
+        return Failed;
+    for (int row = 1; row <= progress.rowCount(); ++row) {
+        if (Interruption::requested())
+            break;
+        const WorkerProtocol::Job job = jobOf(row);
         try {
-            WriteTarget::checkFolder(folder);
-            if (!options.combinedPdf.isEmpty())
-                WriteTarget::check(options.combinedPdf);
+            invitations->make(job.details, job.files);
+            progress.finished(job.row, {});
         } catch (const Failure& failure) {
-            sayError(failure.description());
-            return Failed;
+            progress.finished(job.row, failure.description());
         }
     }
+    return endBatch(options, progress);
+}
 
-    const int count = int(rows.size());
-    int failed = 0;
-    // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
-    QStringList pages;
-    for (int row = 1; row <= count; ++row) {
-        if (interrupted) {
-            sayError(QString("Interrupted after %1 of %2 invitations.").arg(row - 1).arg(count));
-            return Interrupted;
-        }
-        const QString name = batchName(row, count);
-        const QString document = name + ".doc";
-        const QString picture = options.batchPreviews ? name + ".png" : QString();
-        const QString pdf = options.batchPdfs ? name + ".pdf" : QString();
-        QString progress = QString("[%1/%2] %3").arg(QString::number(row), QString::number(count), document);
-        InvitationMaker::Files files{folder + "/" + document, picture.isEmpty() ? QString() : folder + "/" + picture,
-                                     pdf.isEmpty() ? QString() : folder + "/" + pdf};
-        if (files.pdf.isEmpty() && !options.combinedPdf.isEmpty())
-            files.pdf = WorkFolder::file(name + ".pdf");
-        try {
-            invitations->make(rows[row - 1].details, files);
-            for (const QString& also : {picture, pdf})
-                if (!also.isEmpty())
-                    progress += " " + also;
-            say(progress);
-            if (!options.combinedPdf.isEmpty())
-                pages.append(files.pdf);
-        } catch (const Failure& failure) {
-            ++failed;
-            say(QString("%1 failed (row from line %2): %3")
-                    .arg(progress, QString::number(rows[row - 1].line), failure.description()));
-        }
+int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress,
+                                    int workers)
+{
+    const WorkerProfiles profiles(workers);
+    WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError);
+    QString whyNot;
+    QString officeSaid;
+    if (!pool.start(&whyNot, &officeSaid) && !Interruption::requested()) {
+        sayError(whyNot);
+        if (!officeSaid.isEmpty())
+            say("The office said: " + officeSaid);
+        return Failed;
     }
-    if (failed > 0) {
-        sayError(QString("%1 of %2 invitations failed.").arg(failed).arg(count));
+    if (!prepareFolder(options))
+        return Failed;
+    pool.make(progress.rowCount(), jobOf,
+              [&progress](int row, const QString& failure) { progress.finished(row, failure); });
+    return endBatch(options, progress);
+}
+
+int MakeCommand::endBatch(const MakeOptions& options, BatchProgress& progress)
+{
+    const int count = progress.rowCount();
+    if (Interruption::requested() && progress.finishedCount() < count) {
+        progress.sayTheRest();
+        sayError(QString("Interrupted after %1 of %2 invitations.").arg(progress.finishedCount()).arg(count));
+        return Interrupted;
+    }
+    if (progress.failedCount() > 0) {
+        sayError(QString("%1 of %2 invitations failed.").arg(progress.failedCount()).arg(count));
         if (!options.combinedPdf.isEmpty())
             sayError(QString("%1 is not written: it would lack the invitations that failed.")
                          .arg(QDir::toNativeSeparators(options.combinedPdf)));
         return Failed;
     }
     if (!options.combinedPdf.isEmpty()) {
+        const QStringList pages = progress.pages();
         try {
             CombinedPdf::write(pages, options.combinedPdf);
             say(QString("%1: %2 pages")

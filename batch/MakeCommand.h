@@ -1,6 +1,8 @@
 #pragma once
 
+#include "batch/BatchProgress.h"
 #include "batch/MakeOptions.h"
+#include "batch/WorkerProtocol.h"
 
 #include <functional>
 
@@ -25,4 +27,14 @@ public:
 private:
     // The office and the template, loaded once; null after a reported failure.
     static InvitationMaker* maker();
+
+    // A batch in this process, with its office, or in worker processes with one each.
+    using JobOfRow = std::function<WorkerProtocol::Job(int row)>;
+    static int makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress);
+    static int makeBatchInWorkers(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress,
+                                  int workers);
+    // Creates and tries the output folder; false once it has said why it cannot be used.
+    static bool prepareFolder(const MakeOptions& options);
+    // The summary, the combined PDF and the exit code.
+    static int endBatch(const MakeOptions& options, BatchProgress& progress);
 };

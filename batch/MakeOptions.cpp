@@ -2,6 +2,7 @@
 
 #include "base/Failure.h"
 #include "base/WriteTarget.h"
+#include "batch/BatchWorker.h"
 #include "core/invitation/DetailTable.h"
 
 #include <QCommandLineParser>
@@ -28,8 +29,12 @@ struct Options {
                                     "processor core).",
                             "N"};
 
+    // Started by the command itself, never by users: not in --help.
+    QCommandLineOption worker{BatchWorker::Option, "A worker process of a batch."};
+
     Options()
     {
+        worker.setFlags(QCommandLineOption::HiddenFromHelp);
         for (const Detail& detail : DetailTable::inWindowOrder()) {
             QString about = QString::fromUtf8(detail.about);
             about[0] = about[0].toUpper();
@@ -43,7 +48,7 @@ struct Options {
         for (const QCommandLineOption& detail : details)
             parser.addOption(detail);
         for (const QCommandLineOption* option :
-             {&output, &preview, &pdf, &batch, &outDir, &previews, &pdfs, &combinedPdf, &jobs})
+             {&output, &preview, &pdf, &batch, &outDir, &previews, &pdfs, &combinedPdf, &jobs, &worker})
             parser.addOption(*option);
     }
 };
@@ -121,6 +126,12 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         throw Failure(parser.errorText());
     if (parser.isSet(version)) {
         options.mode = Mode::Version;
+        return options;
+    }
+    if (parser.isSet(known.worker)) {
+        if (parser.optionNames().size() != 1 || !parser.positionalArguments().isEmpty())
+            throw Failure(QString("--%1 takes no other option.").arg(BatchWorker::Option));
+        options.mode = Mode::Worker;
         return options;
     }
     if (!parser.positionalArguments().isEmpty())

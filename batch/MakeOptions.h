@@ -7,7 +7,8 @@
 
 // What the command line of zozaveved-make asks for.
 struct MakeOptions {
-    enum class Mode { Help, Version, Single, Batch };
+    // Worker: one of a batch's worker processes (a hidden option; see BatchWorker).
+    enum class Mode { Help, Version, Single, Batch, Worker };
 
     Mode mode = Mode::Single;
 

@@ -285,7 +285,7 @@ void BM_Batch20WithPreviews(benchmark::State& state)
     file.close();
     const QString outDir = scratchFile("batch20");
     for (auto _ : state)
-        if (!run(ZOZAVEVED_MAKE, {"--batch", details, "--out-dir", outDir, "--preview"}))
+        if (!run(ZOZAVEVED_MAKE, {"--batch", details, "--out-dir", outDir, "--previews"}))
             state.SkipWithError("zozaveved-make failed");
 }
 BENCHMARK(BM_Batch20WithPreviews)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

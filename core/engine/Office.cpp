@@ -103,6 +103,10 @@ QString Office::installFolder()
 
 QString Office::profileFolder()
 {
+    // Each worker process of a zozaveved-make batch is given one of its own.
+    const QString chosen = qEnvironmentVariable("ZOZAVEVED_OFFICE_PROFILE");
+    if (!chosen.isEmpty())
+        return chosen;
     return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
            + "/Zozaveved/office-profile";
 }

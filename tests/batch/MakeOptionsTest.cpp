@@ -116,6 +116,10 @@ TEST(MakeOptions, BatchAndHelp)
     for (const char* option : {"--batch <DETAILS.csv>", "--pdf <OUT.pdf>", "--combined-pdf <ALL.pdf>", "--previews",
                                "--pdfs", "--jobs <N>", "--bride-parents <TEXT>", "\"Wedding Location\", in any order"})
         EXPECT_TRUE(usage.contains(option)) << option;
+    // The worker processes' own option is the command's business alone.
+    EXPECT_FALSE(usage.contains("--batch-worker")) << usage.toStdString();
+    EXPECT_EQ(MakeOptions::parse({"--batch-worker"}).mode, MakeOptions::Mode::Worker);
+    EXPECT_THROW(MakeOptions::parse({"--batch-worker", "--batch", "d.csv", "--out-dir", "out"}), Failure);
 }
 
 TEST(MakeCommand, NamesBatchFilesSoThatTheySortInRowOrder)
