@@ -89,6 +89,7 @@ void GenerateWeddingInvitation()
             Main::DeleteFileQuietly(templatePath);
             MessageBoxes::show(tooLong);
         });
+        PrepareNext();
     };
     // A page of text pasted into a field is refused before the office sees it.
     step.run(170, [&] { noteTooLong([&] { Invitation::refuseAbsurdLengths(wedding); }); });
