@@ -53,6 +53,11 @@ std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath
     return Invitation::open(office, templatePath);
 }
 
+bool ready()
+{
+    return kept != nullptr;
+}
+
 void discard()
 {
     closeHandedOver();

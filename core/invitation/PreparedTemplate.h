@@ -24,6 +24,9 @@ void closeLater(std::unique_ptr<OfficeDocument> document);
 // now. Throws a Failure when that cannot be opened.
 std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath);
 
+// True while a copy is kept.
+bool ready();
+
 // Closes the kept copy and the documents handed over (before the office goes).
 void discard();
 

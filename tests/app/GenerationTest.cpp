@@ -3,6 +3,7 @@
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/PreparedTemplate.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/AnsweringSaveDialog.h"
 #include "support/OverflowMarks.h"
@@ -287,4 +288,25 @@ TEST_F(Generation, WindowsStayWhereTheUserPutThemAndTheFocusReturnsToItsField)
 
     details->PushButton1->click();
     EXPECT_EQ(preview.pos(), QPoint(40, 50));
+}
+
+TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
+{
+    details->PushButton3->click();
+    PreparedTemplate::discard();
+    details->PushButton1->click();  // opens the template itself
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(preview.isVisible());
+    const QImage opened = preview.Zoom_Ori->picture();
+    const QString openedText = catdocText(preview.mWordFile);
+
+    // The user reads the preview; meanwhile the next template is opened.
+    EXPECT_TRUE(QTest::qWaitFor([] { return PreparedTemplate::ready(); }));
+    preview.PushButton8->click();
+    details->PushButton1->click();  // takes the prepared one
+    EXPECT_FALSE(PreparedTemplate::ready());
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(preview.Zoom_Ori->picture(), opened);
+    EXPECT_EQ(catdocText(preview.mWordFile), openedText);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
 }
