@@ -293,6 +293,7 @@ TEST_F(Generation, WindowsStayWhereTheUserPutThemAndTheFocusReturnsToItsField)
 TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
 {
     details->PushButton3->click();
+    QTest::qWait(400);  // what earlier generations left to do while the user reads is done
     PreparedTemplate::discard();
     details->PushButton1->click();  // opens the template itself
     Form2& preview = Forms::form2();
@@ -301,7 +302,8 @@ TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
     const QString openedText = catdocText(preview.mWordFile);
 
     // The user reads the preview; meanwhile the next template is opened.
-    EXPECT_TRUE(QTest::qWaitFor([] { return PreparedTemplate::ready(); }));
+    QTest::qWait(400);
+    ASSERT_TRUE(PreparedTemplate::ready());
     preview.PushButton8->click();
     details->PushButton1->click();  // takes the prepared one
     EXPECT_FALSE(PreparedTemplate::ready());
