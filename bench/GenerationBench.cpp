@@ -2,6 +2,8 @@
 // to the preview window shown, with the office loaded at start-up as in the program.
 #include "app/Forms.h"
 #include "base/MessageBoxes.h"
+#include "core/engine/Office.h"
+#include "core/invitation/PreparedTemplate.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
@@ -11,6 +13,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -72,5 +76,10 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Forms::unloadAll();
-    return 0;
+    // The office goes first: it writes its profile as it goes, and the folder goes after it.
+    PreparedTemplate::discard();
+    delete &Office::running();
+    std::fflush(stdout);
+    home.remove();
+    std::_Exit(0);
 }

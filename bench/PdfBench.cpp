@@ -86,8 +86,10 @@ int main(int argc, char* argv[])
     savedInvitation();  // the office loaded and the invitation made before any timing
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    // The office goes first: it writes its profile as it goes, and the folders go after it.
+    delete &Office::running();
     WorkFolder::remove();
-    // The office stays loaded to the end of the process and is not torn down.
     std::fflush(stdout);
+    home.remove();
     std::_Exit(0);
 }
