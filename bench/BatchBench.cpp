@@ -7,6 +7,8 @@
 //                                                of each of its workers, 50 rows against 1000
 //
 // Every figure is the whole batch, from the command's start to its end, divided by its rows.
+#include "BenchFolder.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -14,14 +16,13 @@
 #include <QFile>
 #include <QMap>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QThread>
 #include <QUrl>
 #include <cstdio>
 
 namespace {
 
-QTemporaryDir* scratch = nullptr;
+BenchFolder* scratch = nullptr;
 
 QString scratchFile(const QString& name)
 {
@@ -175,14 +176,8 @@ void memory()
 
 int main(int argc, char* argv[])
 {
-    // Folders of its own: office profiles, cache and temporary files.
-    scratch = new QTemporaryDir(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
-    for (const char* sub : {"home", "cache", "temp"})
-        QDir().mkpath(scratch->filePath(sub));
-    qputenv("HOME", QFile::encodeName(scratch->filePath("home")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch->filePath("cache")));
-    for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
-        qputenv(variable, QFile::encodeName(scratch->filePath("temp")));
+    BenchFolder folder;
+    scratch = &folder;
     QCoreApplication application(argc, argv);
 
     QCommandLineParser parser;
@@ -197,6 +192,5 @@ int main(int argc, char* argv[])
         memory();
     else
         timings(qMax(1, parser.value(rowsOption).toInt()));
-    delete scratch;
     return 0;
 }

@@ -9,11 +9,12 @@
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
 
+#include "BenchFolder.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QUrl>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -21,7 +22,7 @@
 
 namespace {
 
-QTemporaryDir* scratch = nullptr;
+BenchFolder* scratch = nullptr;
 
 QString scratchFile(const QString& name)
 {
@@ -301,14 +302,7 @@ BENCHMARK(BM_Soffice20ConvertToPdf)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 int main(int argc, char* argv[])
 {
-    // The benchmark keeps to folders of its own: its own office profile, cache and temp.
-    scratch = new QTemporaryDir(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
-    for (const char* sub : {"home", "cache", "temp"})
-        QDir().mkpath(scratch->filePath(sub));
-    qputenv("HOME", QFile::encodeName(scratch->filePath("home")));
-    qputenv("XDG_CACHE_HOME", QFile::encodeName(scratch->filePath("cache")));
-    for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
-        qputenv(variable, QFile::encodeName(scratch->filePath("temp")));
+    scratch = new BenchFolder;
     QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");

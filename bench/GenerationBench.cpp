@@ -7,11 +7,12 @@
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
+#include "BenchFolder.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -61,10 +62,7 @@ BENCHMARK(BM_ClickToPreviewShown)->Unit(benchmark::kMillisecond)->UseRealTime()-
 
 int main(int argc, char* argv[])
 {
-    // Settings, caches and temporary files of a folder of its own, never the user's.
-    QTemporaryDir home(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TEMP"})
-        qputenv(variable, QFile::encodeName(home.path()));
+    BenchFolder home;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);

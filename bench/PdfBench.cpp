@@ -6,9 +6,10 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/WeddingDetails.h"
 
+#include "BenchFolder.h"
+
 #include <QDir>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
@@ -76,9 +77,7 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[])
 {
-    QTemporaryDir home(QDir::tempPath() + "/zozaveved-bench-XXXXXX");
-    for (const char* variable : {"HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "TEMP"})
-        qputenv(variable, QFile::encodeName(home.path()));
+    BenchFolder home;
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication application(argc, argv);
