@@ -1,15 +1,36 @@
 #include "app/Forms.h"
 
+#include "app/InvitationPresenter.h"
 #include "app/IsInstalled.h"
 #include "app/WeddingInvitation.h"
+#include "core/invitation/WeddingDetails.h"
+#include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
 #include <memory>
 
 namespace {
+
 std::unique_ptr<Form1> details;
 std::unique_ptr<Form2> preview;
+
+// What a generation made, handed to the windows.
+class WindowFlow : public InvitationPresenter {
+public:
+    void restoreDetailsPointer() override { Forms::form1().pointer().set(HoverPointer::State::Arrow); }
+    void showPicture(const QImage& picture) override { Forms::form2().setPicture(picture); }
+    void setDocument(const QString& path) override { Forms::form2().mWordFile = path; }
+    void showPreview() override { Forms::form2().present(); }
+    void hideDetails() override { Forms::form1().hide(); }
+};
+
+void generate()
+{
+    WindowFlow flow;
+    WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), flow);
+}
+
 }  // namespace
 
 namespace Forms {
@@ -18,7 +39,7 @@ Form1& form1()
 {
     if (!details) {
         details = std::make_unique<Form1>();
-        details->setActions(WeddingInvitation::GenerateWeddingInvitation, IsInstalled::CheckWordAvailable);
+        details->setActions(generate, IsInstalled::CheckWordAvailable);
         details->Form_Load();
     }
     return *details;

@@ -52,7 +52,7 @@ void WriteBytesToFile(const QByteArray& data, const QString& path)
     file.commit();
 }
 
-QImage GetClipboardPicture(int /*format: every format the clipboard offers is taken*/)
+QImage GetClipboardPicture()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     for (int read = 0; read < 1000 && clipboard; ++read) {

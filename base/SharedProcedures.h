@@ -24,9 +24,9 @@ void DeleteFileQuietly(const QString& path);
 // The file is replaced only once it is completely written, and only where WriteTarget allows.
 void WriteBytesToFile(const QByteArray& data, const QString& path);
 
-// The picture on the clipboard (format 0: any picture), read again at once while the read
+// The picture on the clipboard, in any format it is offered, read again at once while the read
 // fails, at most 1000 times. A null image when there is none.
-QImage GetClipboardPicture(int format);
+QImage GetClipboardPicture();
 
 // The title of message boxes that give none of their own: the product name, cut at its
 // last blanks until it is at most 40 characters long.

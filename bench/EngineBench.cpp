@@ -4,6 +4,7 @@
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
@@ -61,7 +62,7 @@ void fillAndSave(const QString& out)
 {
     std::unique_ptr<OfficeDocument> document = office().open(templatePath());
     PlaceholderTable::fill(*document, sampleValues());
-    document->saveAsWord97(out);
+    document->saveAs(out, OfficeDocument::Format::Word97);
 }
 
 bool run(const QString& program, const QStringList& arguments)
@@ -93,7 +94,7 @@ void BM_FillSaveRenderOpenDocument(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<OfficeDocument> document = office().open(templatePath());
         PlaceholderTable::fill(*document, sampleValues());
-        document->saveAsWord97(out);
+        document->saveAs(out, OfficeDocument::Format::Word97);
         QImage picture = PreviewPicture::render(*document);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -172,15 +173,16 @@ void fillAndFit(benchmark::State& state, const WeddingDetails& details, Timed ti
     for (auto _ : state) {
         if (timed == Timed::Fit)
             state.PauseTiming();
-        std::unique_ptr<OfficeDocument> document = office().open(templatePath());
-        Invitation::fill(*document, details);
+        InvitationSession session(office());
+        session.open(templatePath());
+        session.fill(details);
         if (timed == Timed::Fit)
             state.ResumeTiming();
         if (timed != Timed::Fill)
-            Invitation::fit(*document, details);
+            session.fit(details);
         if (timed == Timed::Fit)
             state.PauseTiming();
-        document.reset();
+        session.close();
         if (timed == Timed::Fit)
             state.ResumeTiming();
     }

@@ -2,8 +2,7 @@
 // to the preview window shown, with the office loaded at start-up as in the program.
 #include "app/Forms.h"
 #include "base/MessageBoxes.h"
-#include "core/engine/Office.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/InvitationSession.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
@@ -75,8 +74,7 @@ int main(int argc, char* argv[])
     benchmark::Shutdown();
     Forms::unloadAll();
     // The office goes first: it writes its profile as it goes, and the folder goes after it.
-    PreparedTemplate::discard();
-    delete &Office::running();
+    InvitationSession::shutDown();
     std::fflush(stdout);
     home.remove();
     std::_Exit(0);

@@ -4,6 +4,7 @@
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include "BenchFolder.h"
@@ -33,11 +34,12 @@ QString savedInvitation()
     static const QString path = [] {
         const QString templatePath = WorkFolder::file("template.doc");
         Invitation::writeTemplate(templatePath);
-        auto document = Invitation::open(office(), templatePath);
-        Invitation::fill(*document, WeddingDetails::sample());
-        Invitation::fit(*document, WeddingDetails::sample());
+        InvitationSession session(office());
+        session.open(templatePath);
+        session.fill(WeddingDetails::sample());
+        session.fit(WeddingDetails::sample());
         const QString saved = WorkFolder::file("invitation.doc");
-        Invitation::save(*document, saved);
+        session.save(saved);
         return saved;
     }();
     return path;
@@ -46,8 +48,9 @@ QString savedInvitation()
 void BM_ReopenAndRender(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
-        benchmark::DoNotOptimize(Invitation::render(*document));
+        InvitationSession session(office());
+        session.open(savedInvitation());
+        benchmark::DoNotOptimize(session.render());
     }
 }
 BENCHMARK(BM_ReopenAndRender)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -56,9 +59,10 @@ void BM_ReopenRenderAndExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
-        benchmark::DoNotOptimize(Invitation::render(*document));
-        Invitation::exportPdf(*document, pdf);
+        InvitationSession session(office());
+        session.open(savedInvitation());
+        benchmark::DoNotOptimize(session.render());
+        session.exportPdf(pdf);
     }
 }
 BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -67,9 +71,10 @@ BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_ExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
-    auto document = Invitation::open(office(), savedInvitation());
+    InvitationSession session(office());
+    session.open(savedInvitation());
     for (auto _ : state)
-        Invitation::exportPdf(*document, pdf);
+        session.exportPdf(pdf);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -86,7 +91,7 @@ int main(int argc, char* argv[])
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The office goes first: it writes its profile as it goes, and the folders go after it.
-    delete &Office::running();
+    InvitationSession::shutDown();
     WorkFolder::remove();
     std::fflush(stdout);
     home.remove();

@@ -15,6 +15,7 @@
 
 #include <csignal>
 #include <iterator>
+#include <utility>
 #include <pthread.h>
 
 namespace {
@@ -149,6 +150,13 @@ Office& Office::running()
     if (!theOffice)
         throw Failure(loadError.isEmpty() ? QString("The office engine is not loaded.") : loadError);
     return *theOffice;
+}
+
+void Office::shutDown()
+{
+    delete std::exchange(theOffice, nullptr);
+    // A second initialisation in one process hangs.
+    loadError = "The office engine was shut down.";
 }
 
 std::unique_ptr<OfficeDocument> Office::open(const QString& path)

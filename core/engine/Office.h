@@ -22,6 +22,9 @@ public:
     static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     // The loaded office, or a Failure when none could be loaded.
     static Office& running();
+    // Ends the office of this process, before the process ends: it writes its profile as it
+    // goes. Every document must be closed first; no office can be loaded again afterwards.
+    static void shutDown();
 
     // Opens a document; throws a Failure naming the file and the office's reason.
     std::unique_ptr<OfficeDocument> open(const QString& path);

@@ -6,8 +6,6 @@
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/WeddingDetails.h"
 
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSet>
 #include <algorithm>
 #include <climits>
@@ -46,11 +44,6 @@ double bodySize(double designed, int step)
 {
     const double halfPoints = std::round(designed * bodyScale(step) * 2);
     return std::max(halfPoints, std::ceil(designed * 0.6 * 2)) / 2;
-}
-
-QJsonObject typed(const char* type, const QJsonValue& value)
-{
-    return QJsonObject{{"type", type}, {"value", value}};
 }
 
 int distinctLines(const QList<QRect>& rectangles)
@@ -95,28 +88,15 @@ QPoint CardFit::pageOrigin()
 
 CommandResult CardFit::findAll(const QString& text, Kind kind)
 {
-    // Every field is set: what is left out would come from the profile's last search.
-    const int findAllCommand = 1;
-    const bool regularExpression = kind == Kind::RegularExpression;
-    const QJsonObject arguments{
-        {"SearchItem.SearchString", typed("string", text)},
-        {"SearchItem.ReplaceString", typed("string", QString())},
-        {"SearchItem.Command", typed("long", QString::number(findAllCommand))},
-        {"SearchItem.AlgorithmType", typed("short", QString::number(regularExpression ? 1 : 0))},
-        {"SearchItem.AlgorithmType2", typed("short", QString::number(regularExpression ? 2 : 1))},
-        {"SearchItem.TransliterateFlags", typed("long", QString::number(0))},
-        {"SearchItem.SearchFlags", typed("long", QString::number(0))},
-        {"SearchItem.Backward", typed("boolean", false)},
-        {"SearchItem.Pattern", typed("boolean", kind == Kind::ParagraphStyle)},
-        {"SearchItem.SearchFormatted", typed("boolean", false)},
-        {"SearchItem.Content", typed("boolean", false)},
-        {"SearchItem.AllTables", typed("boolean", false)},
-        {"SearchItem.SearchFiltered", typed("boolean", false)},
-        {"Quiet", typed("boolean", true)},
-    };
+    Find find;
+    find.text = text;
+    find.action = Find::Action::FindAll;
+    find.match = kind == Kind::RegularExpression ? Find::Match::RegularExpression
+                 : kind == Kind::ParagraphStyle  ? Find::Match::ParagraphStyle
+                                                 : Find::Match::PlainText;
+    find.matchCase = true;
     ++mCommands;
-    const CommandResult result =
-        mDocument.runCommand(".uno:ExecuteSearch", QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+    const CommandResult result = mDocument.search(find);
     if (!result.finished)
         throw Failure("The office engine did not finish measuring the invitation.");
     return result;
@@ -129,11 +109,9 @@ void CardFit::setHeight(const char* paragraphStyle, double points)
     if (!findAll(paragraphStyle, Kind::ParagraphStyle).success)
         throw Failure(QString("The office engine found no paragraph of the style \"%1\" in the invitation.")
                           .arg(paragraphStyle));
-    const QJsonObject height{{"FontHeight.Height", typed("float", points)}};
     ++mCommands;
-    // The office reports this command as failed even when it set the height; the measure
-    // that follows is what tells.
-    if (!mDocument.runCommand(".uno:FontHeight", QJsonDocument(height).toJson(QJsonDocument::Compact)).finished)
+    // The measure that follows tells whether the height was set.
+    if (!mDocument.setFontHeight(points).finished)
         throw Failure("The office engine did not finish setting the type size of the invitation.");
 }
 

@@ -3,8 +3,8 @@
 #include "base/AtomicFiles.h"
 #include "base/Failure.h"
 #include "base/WorkFolder.h"
-#include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -56,23 +56,24 @@ void InvitationMaker::make(const WeddingDetails& details, const Files& files)
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
-    {
-        std::unique_ptr<OfficeDocument> filled = Invitation::open(mOffice, mTemplatePath);
-        Invitation::fill(*filled, details);
-        Invitation::fit(*filled, details);
-        Invitation::save(*filled, saved.path);
-    }
+    InvitationSession session(mOffice);
+    session.open(mTemplatePath);
+    session.fill(details);
+    session.fit(details);
+    session.save(saved.path);
     AtomicFiles out;
     if (!files.document.isEmpty())
         out.add(files.document, readAll(saved.path));
     if (!files.picture.isEmpty() || !files.pdf.isEmpty()) {
-        std::unique_ptr<OfficeDocument> reopened = Invitation::open(mOffice, saved.path);
+        // The picture and the PDF show the document as saved.
+        session.open(saved.path);
         if (!files.picture.isEmpty())
-            out.add(files.picture, encoded(Invitation::render(*reopened), files.picture));
+            out.add(files.picture, encoded(session.render(), files.picture));
         if (!files.pdf.isEmpty()) {
-            Invitation::exportPdf(*reopened, exported.path);
+            session.exportPdf(exported.path);
             out.add(files.pdf, readAll(exported.path));
         }
     }
+    session.close();
     out.commit();
 }

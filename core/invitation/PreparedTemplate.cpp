@@ -1,6 +1,7 @@
 #include "core/invitation/PreparedTemplate.h"
 
 #include "base/WorkFolder.h"
+#include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
 
@@ -40,7 +41,7 @@ void prepare(Office& office)
         QDir().mkpath(folder);
         const QString path = folder + "/template.doc";
         Invitation::writeTemplate(path);
-        kept = Invitation::open(office, path).release();
+        kept = office.open(path).release();
     } catch (...) {
         kept = nullptr;
     }
@@ -50,7 +51,7 @@ std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath
 {
     if (kept)
         return std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr));
-    return Invitation::open(office, templatePath);
+    return office.open(templatePath);
 }
 
 bool ready()

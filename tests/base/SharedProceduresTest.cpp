@@ -128,12 +128,12 @@ TEST(Clipboard, GivesThePictureOrNoneAfterItsReads)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("the user's text");
-    EXPECT_TRUE(GetClipboardPicture(0).isNull());
+    EXPECT_TRUE(GetClipboardPicture().isNull());
 
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkYellow);
     clipboard->setImage(picture);
-    const QImage read = GetClipboardPicture(0);
+    const QImage read = GetClipboardPicture();
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
 }

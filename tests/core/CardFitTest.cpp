@@ -8,7 +8,9 @@
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/PlaceholderTable.h"
 #include "support/OverflowMarks.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
@@ -24,13 +26,27 @@ namespace {
 
 using PdfWords::Word;
 
-std::unique_ptr<OfficeDocument> filledTemplate(const WeddingDetails& details)
+QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("fit") + "/template.doc";
     Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
-    std::unique_ptr<OfficeDocument> document = sharedOffice().open(path);
-    Invitation::fill(*document, details);
+    return path;
+}
+
+// For the fit itself, without the session around it.
+std::unique_ptr<OfficeDocument> filledTemplate(const WeddingDetails& details)
+{
+    std::unique_ptr<OfficeDocument> document = sharedOffice().open(writtenTemplate());
+    PlaceholderTable::fill(*document, details.inReplacementOrder());
     return document;
+}
+
+std::unique_ptr<InvitationSession> filledSession(const WeddingDetails& details)
+{
+    auto session = std::make_unique<InvitationSession>(sharedOffice());
+    session->open(writtenTemplate());
+    session->fill(details);
+    return session;
 }
 
 QRectF inPoints(const QRect& twips)
@@ -154,16 +170,16 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
     const QList<WeddingSets::Set> sets = WeddingSets::fitting();
     QStringList documents;
     for (const WeddingSets::Set& set : sets) {
-        std::unique_ptr<OfficeDocument> document = filledTemplate(set.details());
-        EXPECT_NO_THROW(Invitation::fit(*document, set.details())) << set.name.toStdString();
+        std::unique_ptr<InvitationSession> session = filledSession(set.details());
+        EXPECT_NO_THROW(session->fit(set.details())) << set.name.toStdString();
         documents << folder + "/" + set.name + ".doc";
-        Invitation::save(*document, documents.last());
+        session->save(documents.last());
     }
     // The sample as designed, never fitted, to compare with.
     {
-        std::unique_ptr<OfficeDocument> document = filledTemplate(WeddingDetails::sample());
+        std::unique_ptr<InvitationSession> session = filledSession(WeddingDetails::sample());
         documents << folder + "/designed.doc";
-        Invitation::save(*document, documents.last());
+        session->save(documents.last());
     }
 
     const QStringList pdfs = PdfWords::convert(documents, folder);
@@ -223,9 +239,9 @@ TEST(CardFit, DetailsThatCannotFitAreNamed)
 {
     for (const WeddingSets::TooLong& tooLong : WeddingSets::tooLong()) {
         SCOPED_TRACE(tooLong.set.name.toStdString());
-        std::unique_ptr<OfficeDocument> document = filledTemplate(tooLong.set.details());
+        std::unique_ptr<InvitationSession> session = filledSession(tooLong.set.details());
         try {
-            Invitation::fit(*document, tooLong.set.details());
+            session->fit(tooLong.set.details());
             ADD_FAILURE() << "the details were taken";
         } catch (const DetailsTooLong& refusal) {
             EXPECT_EQ(refusal.keys(), tooLong.keys);
@@ -239,11 +255,11 @@ TEST(CardFit, RenderingShowsNoOverflowMarksOnceFitted)
 {
     for (const WeddingSets::Set& set : {WeddingSets::shrinkingNames(), WeddingSets::shrinkingBody()}) {
         SCOPED_TRACE(set.name.toStdString());
-        std::unique_ptr<OfficeDocument> document = filledTemplate(set.details());
+        std::unique_ptr<InvitationSession> session = filledSession(set.details());
         // As filled, the text runs out of its frames and the office marks them.
-        EXPECT_GT(overflowMarkPixels(Invitation::render(*document)), 20);
-        Invitation::fit(*document, set.details());
-        EXPECT_EQ(overflowMarkPixels(Invitation::render(*document)), 0);
+        EXPECT_GT(overflowMarkPixels(session->render()), 20);
+        session->fit(set.details());
+        EXPECT_EQ(overflowMarkPixels(session->render()), 0);
     }
 }
 

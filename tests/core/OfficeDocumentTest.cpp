@@ -26,7 +26,7 @@ QString fillAndSave(const QStringList& values)
     auto document = sharedOffice().open(templatePath);
     PlaceholderTable::fill(*document, values);
     const QString out = templatePath + ".filled.doc";
-    document->saveAsWord97(out);
+    document->saveAs(out, OfficeDocument::Format::Word97);
     return out;
 }
 
@@ -157,7 +157,7 @@ TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
     auto document = sharedOffice().open(writtenTemplate());
     const QString notAFolder = TestEnvironment::root() + "/plain-file";
     Main::WriteBytesToFile("x", notAFolder);
-    EXPECT_THROW(document->saveAsWord97(notAFolder + "/out.doc"), Failure);
+    EXPECT_THROW(document->saveAs(notAFolder + "/out.doc", OfficeDocument::Format::Word97), Failure);
 }
 
 TEST(OfficeDocument, CommandsReachTheirOwnDocumentWhileOthersComeAndGo)
@@ -172,8 +172,8 @@ TEST(OfficeDocument, CommandsReachTheirOwnDocumentWhileOthersComeAndGo)
     kept->replaceAll(PlaceholderTable::find("Bride's Name", "Kept Bride"));
 
     const QString folder = TestEnvironment::newFolder("several");
-    kept->saveAsWord97(folder + "/kept.doc");
-    third->saveAsWord97(folder + "/third.doc");
+    kept->saveAs(folder + "/kept.doc", OfficeDocument::Format::Word97);
+    third->saveAs(folder + "/third.doc", OfficeDocument::Format::Word97);
     EXPECT_EQ(catdocText(folder + "/kept.doc").count("Kept Bride"), 2);
     const QString untouched = catdocText(folder + "/third.doc");
     EXPECT_FALSE(untouched.contains("Kept Bride"));

@@ -46,7 +46,7 @@ TEST(InvitationTemplate, FilledDocumentKeepsThreeTextBoxesTwoRectanglesAndTwoGro
     auto document = sharedOffice().open(folder + "/template.doc");
     for (const QString& phrase : PlaceholderTable::phrases())
         document->replaceAll(PlaceholderTable::find(phrase, "X"));
-    document->saveAsWord97(folder + "/filled.doc");
+    document->saveAs(folder + "/filled.doc", OfficeDocument::Format::Word97);
     document.reset();
 
     const QString odf = flatOdf(folder + "/filled.doc");

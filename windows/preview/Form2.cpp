@@ -6,8 +6,7 @@
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
 #include "base/Twips.h"
-#include "core/engine/Office.h"
-#include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "windows/preview/InvitationPrinter.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
@@ -245,27 +244,6 @@ void Form2::VScroll1_Change()
     apply();
 }
 
-Viewport::Bar& Form2::barOf(QScrollBar* bar)
-{
-    if (bar == HScroll1)
-        return mView.hBar;
-    if (bar == VScroll1)
-        return mView.vBar;
-    throw Failure("Invalid scroll bar");
-}
-
-void Form2::SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent)
-{
-    mView.setByPercent(barOf(HScrollbar), percent);
-    apply();
-}
-
-void Form2::SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent)
-{
-    mView.setByPercent(barOf(VScrollbar), percent);
-    apply();
-}
-
 void Form2::picture1_MouseDown(int /*button*/, float x, float y)
 {
     GuardedProcedure down("Form2.picture1_MouseDown");
@@ -325,7 +303,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
             // After a failed copy "Done." would claim a save that did not happen.
             if (!save.run(130, [&] {
                     if (pdf)
-                        Invitation::writePdf(Office::running(), mWordFile, path);
+                        InvitationSession::writePdf(mWordFile, path);
                     else
                         copyFile(mWordFile, path);
                 }))

@@ -54,8 +54,6 @@ public:
     void SetupScrollbars();
     void ChangeZoom(qint16 direction);
     void ApplyZoom(float zoom);
-    void SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent);
-    void SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent);
 
     void Form_QueryUnload();
     void Form_Unload();
@@ -97,7 +95,6 @@ private:
     // The Save dialog, the overwrite question, the copy or the PDF, "Done.": the save of
     // "Save Results To Word File" and of "Save as PDF..." (which offers PDF first).
     void saveResults(const QString& location, bool pdfFirst);
-    Viewport::Bar& barOf(QScrollBar* bar);
     // Shows what the viewport holds: Picture1's drawing and place, the bars, the pointer.
     void apply();
 

@@ -1,9 +1,7 @@
 #include "windows/preview/InvitationPrinter.h"
 
 #include "base/Failure.h"
-#include "core/engine/Office.h"
-#include "core/engine/OfficeDocument.h"
-#include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/PrintLayout.h"
 
 #include <QPageLayout>
@@ -15,9 +13,8 @@ namespace InvitationPrinter {
 
 namespace {
 
-// Finer than any printer needs for this page, and it keeps one band's picture small.
+// Finer than any printer needs for this page.
 constexpr int MostDotsPerInch = 600;
-constexpr int BandHeight = 512;
 
 }  // namespace
 
@@ -59,11 +56,9 @@ void print(const QString& documentPath, QPrinter& printer)
         throw Failure(problem);
     const PrintLayout layout = layoutOn(printer);
 
-    std::unique_ptr<OfficeDocument> document = Invitation::open(Office::running(), documentPath);
-    const QRect page = document->firstPage();
+    InvitationSession session;
+    session.open(documentPath);
     const int dotsPerInch = std::min(printer.resolution(), MostDotsPerInch);
-    const QSize pixels(qRound(PrintLayout::Page.width() / 72 * dotsPerInch),
-                       qRound(PrintLayout::Page.height() / 72 * dotsPerInch));
     // Printer pixels a point, and where the page goes in printer pixels.
     const double scale = printer.resolution() / 72.0;
     const QRectF target(layout.page().topLeft() * scale, layout.page().size() * scale);
@@ -72,16 +67,7 @@ void print(const QString& documentPath, QPrinter& printer)
     if (!painter.begin(&printer))
         throw Failure("The printer cannot be started.");
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // In bands, so that a page at 600 dots per inch never lies in memory whole.
-    for (int top = 0; top < pixels.height(); top += BandHeight) {
-        const int height = std::min(BandHeight, pixels.height() - top);
-        const QRect area(page.x(), page.y() + int(qint64(top) * page.height() / pixels.height()), page.width(),
-                         int(qint64(top + height) * page.height() / pixels.height())
-                             - int(qint64(top) * page.height() / pixels.height()));
-        const QImage band = document->renderArea(area, QSize(pixels.width(), height));
-        const double y = target.top() + target.height() * top / pixels.height();
-        painter.drawImage(QRectF(target.left(), y, target.width(), target.height() * height / pixels.height()), band);
-    }
+    session.paint(painter, target, dotsPerInch);
     if (!painter.end())
         throw Failure("The printer did not take the page.");
 }

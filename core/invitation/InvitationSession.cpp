@@ -1,0 +1,153 @@
+#include "core/invitation/InvitationSession.h"
+
+#include "base/Failure.h"
+#include "base/SharedProcedures.h"
+#include "base/WorkFolder.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/CardFit.h"
+#include "core/invitation/DetailsTooLong.h"
+#include "core/invitation/Invitation.h"
+#include "core/invitation/PlaceholderTable.h"
+#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/PrintLayout.h"
+#include "core/invitation/WeddingDetails.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <algorithm>
+
+namespace {
+
+// One band of a printed page: small enough for memory at 600 dots per inch.
+constexpr int BandHeight = 512;
+
+}  // namespace
+
+InvitationSession::InvitationSession() : InvitationSession(Office::running()) {}
+
+InvitationSession::InvitationSession(Office& office) : mOffice(office) {}
+
+InvitationSession::~InvitationSession() = default;
+
+OfficeDocument& InvitationSession::document()
+{
+    if (!mDocument)
+        throw Failure("The invitation document is not open.");
+    return *mDocument;
+}
+
+void InvitationSession::takeTemplate(const QString& templatePath)
+{
+    mDocument = PreparedTemplate::take(mOffice, templatePath);
+}
+
+void InvitationSession::open(const QString& path)
+{
+    mDocument.reset();
+    mDocument = mOffice.open(path);
+}
+
+void InvitationSession::fillRow(int row, const QString& value)
+{
+    document().replaceAll(PlaceholderTable::find(PlaceholderTable::phrases().value(row), value));
+}
+
+void InvitationSession::fill(const WeddingDetails& details)
+{
+    PlaceholderTable::fill(document(), details.inReplacementOrder());
+}
+
+void InvitationSession::fit(const WeddingDetails& details)
+{
+    Invitation::refuseAbsurdLengths(details);
+    const CardFit::Outcome outcome = CardFit(document()).fit(details);
+    if (!outcome.tooLong.isEmpty())
+        throw DetailsTooLong(outcome.tooLong);
+}
+
+void InvitationSession::save(const QString& path)
+{
+    document().saveAs(path, OfficeDocument::Format::Word97);
+    QFile file(path);
+    const qint64 size = file.size();
+    if (!file.open(QIODevice::ReadOnly) || size < 512 || size % 512 != 0
+        || file.read(8) != QByteArray::fromHex("d0cf11e0a1b11ae1"))
+        throw Failure(QString("The office engine did not write a whole document %1.")
+                          .arg(QDir::toNativeSeparators(path)));
+}
+
+void InvitationSession::exportPdf(const QString& path)
+{
+    document().saveAs(path, OfficeDocument::Format::Pdf);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")
+        || (file.seek(qMax<qint64>(0, file.size() - 64)), !file.readAll().contains("%%EOF")))
+        throw Failure(QString("The office engine did not write a whole PDF %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+QImage InvitationSession::render(int pixelWidth)
+{
+    return PreviewPicture::render(document(), pixelWidth);
+}
+
+void InvitationSession::paint(QPainter& painter, const QRectF& target, int dotsPerInch)
+{
+    const QRect page = document().firstPage();
+    const QSize pixels(qRound(PrintLayout::Page.width() / 72 * dotsPerInch),
+                       qRound(PrintLayout::Page.height() / 72 * dotsPerInch));
+    const auto documentY = [&](int pixelRow) { return page.y() + int(qint64(pixelRow) * page.height() / pixels.height()); };
+    for (int top = 0; top < pixels.height(); top += BandHeight) {
+        const int height = std::min(BandHeight, pixels.height() - top);
+        const QRect area(page.x(), documentY(top), page.width(), documentY(top + height) - documentY(top));
+        const QImage band = document().renderArea(area, QSize(pixels.width(), height));
+        const double y = target.top() + target.height() * top / pixels.height();
+        painter.drawImage(QRectF(target.left(), y, target.width(), target.height() * height / pixels.height()), band);
+    }
+}
+
+void InvitationSession::closeLater()
+{
+    PreparedTemplate::closeLater(std::move(mDocument));
+}
+
+void InvitationSession::close()
+{
+    mDocument.reset();
+}
+
+void InvitationSession::writePdf(const QString& documentPath, const QString& target)
+{
+    // The office writes into the private work folder, never beside the user's files.
+    const QString exported = WorkFolder::file("export.pdf");
+    try {
+        InvitationSession session;
+        session.open(documentPath);
+        session.exportPdf(exported);
+        QFile file(exported);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(exported), file.errorString()));
+        Main::WriteBytesToFile(file.readAll(), target);
+    } catch (...) {
+        QFile::remove(exported);
+        throw;
+    }
+    QFile::remove(exported);
+}
+
+void InvitationSession::prepareNext()
+{
+    try {
+        PreparedTemplate::prepare(Office::running());
+    } catch (const Failure&) {
+        // No office: the next generation reports it where it needs the office.
+    }
+}
+
+void InvitationSession::shutDown()
+{
+    // No document may outlive the office.
+    PreparedTemplate::discard();
+    Office::shutDown();
+}
