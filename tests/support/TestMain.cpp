@@ -1,10 +1,18 @@
-#include "app/Forms.h"
 #include "base/ProgramEnd.h"
 #include "base/SharedProcedures.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
+#ifdef ZOZAVEVED_TEST_APP
+#include "app/Forms.h"
+#endif
+#ifdef ZOZAVEVED_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
@@ -13,7 +21,7 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication application(argc, argv);
+        TestApplication application(argc, argv);
         QCoreApplication::setOrganizationName("Vodarevov");
         QCoreApplication::setApplicationName("Zozaveved");
         // The end of the program is watched, not carried out.
@@ -22,7 +30,9 @@ int main(int argc, char* argv[])
         Main::SetHomePageOpener([](const QUrl&) { return true; });
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
+#ifdef ZOZAVEVED_TEST_APP
         Forms::unloadAll();  // windows go before the application does
+#endif
         // The office writes its profile as it goes: before the folder goes, not after.
         shutDownTheOffice();
     }
