@@ -1,10 +1,11 @@
 #include "app/WeddingInvitation.h"
 
 #include "app/InvitationPresenter.h"
+#include "base/Clipboard.h"
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
-#include "base/SharedProcedures.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
@@ -71,7 +72,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
             overrideCursor = false;
             presenter.restoreDetailsPointer();
             session.reset();
-            Main::DeleteFileQuietly(templatePath);
+            Files::DeleteFileQuietly(templatePath);
             MessageBoxes::show(made.tooLong);
         });
         PrepareNext();
@@ -85,7 +86,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
     step.run(172, [&] { templateBytes = InvitationTemplate::bytes(); });
     step.run(174, [&] {
         templatePath = WorkFolder::file("template.doc");
-        Main::WriteBytesToFile(templateBytes, templatePath);
+        Files::WriteBytesToFile(templateBytes, templatePath);
     });
     step.run(176, [&] { session.emplace(); });
     // The template opened while the user was reading, when there is one: see PrepareNext.
@@ -141,8 +142,8 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
     });
     step.run(262, [&] { presenter.showPreview(); });
     step.run(264, [&] { presenter.hideDetails(); });
-    step.run(266, [&] { Main::DeleteFileQuietly(previewBitmapPath()); });
-    step.run(268, [&] { Main::DeleteFileQuietly(templatePath); });
+    step.run(266, [&] { Files::DeleteFileQuietly(previewBitmapPath()); });
+    step.run(268, [&] { Files::DeleteFileQuietly(templatePath); });
     PrepareNext();
     return made;
 }
@@ -158,7 +159,7 @@ void CreatePreviewBitmap(const QString& documentPath)
     InvitationSession session;
     session.open(documentPath);
     QGuiApplication::clipboard()->setImage(session.render(PreviewPicture::widthForScreen(qGuiApp->devicePixelRatio())));
-    QImage picture = Main::GetClipboardPicture();
+    QImage picture = Clipboard::GetClipboardPicture();
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");
     PreviewPicture::setResolution(picture);

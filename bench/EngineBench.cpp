@@ -1,6 +1,7 @@
 // Timings of the office engine path: filling, fitting, saving and rendering an invitation in
 // the loaded office, against the office's own command line, which starts anew for every file.
-#include "base/SharedProcedures.h"
+#include "BenchFolder.h"
+#include "base/Files.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
@@ -9,8 +10,6 @@
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
-
-#include "BenchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,7 +45,7 @@ QString templatePath()
 {
     static const QString path = [] {
         const QString file = scratchFile("template.doc");
-        Main::WriteBytesToFile(InvitationTemplate::bytes(), file);
+        Files::WriteBytesToFile(InvitationTemplate::bytes(), file);
         return file;
     }();
     return path;

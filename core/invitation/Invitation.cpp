@@ -1,7 +1,7 @@
 #include "core/invitation/Invitation.h"
 
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/InvitationTemplate.h"
@@ -46,7 +46,7 @@ QString drawStem(QRandomGenerator& random)
 
 void writeTemplate(const QString& path)
 {
-    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
 }
 
 void refuseAbsurdLengths(const WeddingDetails& details)

@@ -1,7 +1,7 @@
 #include "core/invitation/InvitationSession.h"
 
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "base/WorkFolder.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
@@ -128,7 +128,7 @@ void InvitationSession::writePdf(const QString& documentPath, const QString& tar
         QFile file(exported);
         if (!file.open(QIODevice::ReadOnly))
             throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(exported), file.errorString()));
-        Main::WriteBytesToFile(file.readAll(), target);
+        Files::WriteBytesToFile(file.readAll(), target);
     } catch (...) {
         QFile::remove(exported);
         throw;

@@ -1,6 +1,6 @@
 // Fitting the details to the cards, checked as a print shop would: the saved .doc turned into
 // a PDF by the office's own command line, and every word's box read back with pdftotext.
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "base/WorkFolder.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CardFit.h"
@@ -29,7 +29,7 @@ using PdfWords::Word;
 QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("fit") + "/template.doc";
-    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
     return path;
 }
 

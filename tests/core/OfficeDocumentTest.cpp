@@ -1,5 +1,5 @@
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
@@ -16,7 +16,7 @@ namespace {
 QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("engine") + "/template.doc";
-    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
     return path;
 }
 
@@ -156,7 +156,7 @@ TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
     }
     auto document = sharedOffice().open(writtenTemplate());
     const QString notAFolder = TestEnvironment::root() + "/plain-file";
-    Main::WriteBytesToFile("x", notAFolder);
+    Files::WriteBytesToFile("x", notAFolder);
     EXPECT_THROW(document->saveAs(notAFolder + "/out.doc", OfficeDocument::Format::Word97), Failure);
 }
 

@@ -1,10 +1,10 @@
+#include "app/Forms.h"
+#include "base/HomePage.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
 #ifdef ZOZAVEVED_TEST_APP
-#include "app/Forms.h"
 #endif
 #ifdef ZOZAVEVED_TEST_WIDGETS
 #include <QApplication>
@@ -27,7 +27,7 @@ int main(int argc, char* argv[])
         // The end of the program is watched, not carried out.
         ProgramEnd::setAction([] {});
         // No browser opens from a test, whatever the draw at start-up.
-        Main::SetHomePageOpener([](const QUrl&) { return true; });
+        HomePage::SetHomePageOpener([](const QUrl&) { return true; });
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
 #ifdef ZOZAVEVED_TEST_APP

@@ -1,10 +1,14 @@
 #include "windows/details/Form1.h"
 
+#include "base/ApplicationTitle.h"
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
+#include "base/HomePage.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
+#include "base/Settings.h"
 #include "base/Twips.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailText.h"
@@ -84,7 +88,7 @@ QLineEdit* Form1::addField(QGroupBox* frame, int row, const QString& label, cons
     mPointer->addArrowArea(*field);
     connect(field, &QLineEdit::textChanged, this, [this, key](const QString& text) {
         try {
-            Main::WriteSetting(key, text);
+            Settings::WriteSetting(key, text);
         } catch (const Failure& failure) {
             // Said once: a store that cannot be written fails at every keystroke. Said after
             // the keystroke, so that the key lands in the field and the box takes no other.
@@ -125,22 +129,22 @@ WeddingDetails Form1::details() const
 void Form1::Form_Load()
 {
     GuardedProcedure load("Form1.Form_Load");
-    load.run(102, [&] { Main::ApplySkin(*this); });
+    load.run(102, [&] { Skin::ApplySkin(*this); });
     load.run(104, [&] {
         setWindowTitle("Zozaveved");
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
-        Main::SetApplicationTitle();
+        Title::SetApplicationTitle();
     });
-    const QString cursorFile = Main::HandCursorFile();
-    if (load.test(106, [&] { return Main::FileExists(cursorFile); }))
+    const QString cursorFile = ProgramFiles::HandCursorFile();
+    if (load.test(106, [&] { return Files::FileExists(cursorFile); }))
         load.run(108, [&] { mPointer->loadCustom(cursorFile); });
-    load.run(110, [] { Main::MaybeOpenHomePage(); });
+    load.run(110, [] { HomePage::MaybeOpenHomePage(); });
     const std::pair<int, QLineEdit*> restore[] = {
         {128, txtBridesName},   {130, txtBridesParent}, {132, txtGroomsName},
         {134, txtGroomsParent}, {136, txtWeddingDate},  {138, txtWeddingYear},
         {140, txtWeddingLocation}, {142, txtWeddingTime}};
     for (const auto& [line, field] : restore)
-        load.run(line, [field] { field->setText(Main::ReadSetting(field->objectName(), "")); });
+        load.run(line, [field] { field->setText(Settings::ReadSetting(field->objectName(), "")); });
     load.run(144, [&] {
         if (mCheckOffice)
             mCheckOffice();

@@ -1,16 +1,17 @@
 #include "windows/preview/Form2.h"
 
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
 #include "base/Twips.h"
 #include "core/invitation/InvitationSession.h"
-#include "windows/preview/InvitationPrinter.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
 #include "windows/common/WindowLook.h"
+#include "windows/preview/InvitationPrinter.h"
 #include "windows/preview/PictureBox.h"
 
 #include <QCloseEvent>
@@ -57,7 +58,7 @@ void copyFile(const QString& source, const QString& target)
         throw Failure(QString("Cannot save %1: the generated document %2 cannot be read: %3")
                           .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source),
                                from.errorString()));
-    Main::WriteBytesToFile(bytes, target);
+    Files::WriteBytesToFile(bytes, target);
 }
 
 }  // namespace
@@ -124,13 +125,13 @@ void Form2::Form_Load()
 {
     GuardedProcedure load("Form2.Form_Load");
     load.run(100, [&] { mFirstActivate = true; });
-    load.run(102, [&] { Main::ApplyStandardColors(*this); });
+    load.run(102, [&] { Skin::ApplyStandardColors(*this); });
     load.run(104, [&] {
         setWindowTitle("Zozaveved");
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
     });
-    const QString cursorFile = Main::HandCursorFile();
-    if (load.test(108, [&] { return Main::FileExists(cursorFile); }))
+    const QString cursorFile = ProgramFiles::HandCursorFile();
+    if (load.test(108, [&] { return Files::FileExists(cursorFile); }))
         load.run(110, [&] { mPointer->loadCustom(cursorFile); });
 }
 
@@ -288,7 +289,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
     save.run(112, [&] { CommonDialog1.ShowSave(this); });
     save.run(114, [&] { path = CommonDialog1.FileName; });
     if (!save.test(116, [&] { return path.isEmpty(); })) {
-        if (save.test(118, [&] { return Main::FileExists(path); })) {
+        if (save.test(118, [&] { return Files::FileExists(path); })) {
             // The old file is not deleted here: the copy replaces it once it is complete.
             save.run(120, [&] {
                 answer = MessageBoxes::show("Are you sure you wish to overwrite " + path + " ?", {},
@@ -340,7 +341,7 @@ void Form2::PrintTo(QPrinter& printer)
 void Form2::PushButton8_Click()
 {
     GuardedProcedure back("Form2.PushButton8_Click");
-    back.run(102, [&] { Main::DeleteFileQuietly(mWordFile); });
+    back.run(102, [&] { Files::DeleteFileQuietly(mWordFile); });
     back.run(104, [&] {
         if (mShowDetails)
             mShowDetails();
@@ -351,7 +352,7 @@ void Form2::PushButton8_Click()
 void Form2::Form_QueryUnload()
 {
     GuardedProcedure unload("Form2.Form_QueryUnload");
-    unload.run(100, [&] { Main::DeleteFileQuietly(mWordFile); });
+    unload.run(100, [&] { Files::DeleteFileQuietly(mWordFile); });
     unload.run(102, [] { QCoreApplication::processEvents(); });
     unload.run(104, [] { QCoreApplication::processEvents(); });
 }
