@@ -23,7 +23,7 @@ STYLES = {
                      spacing=1.2, caps=True, italic=False, bold=False),
     "Text_20_body": dict(size=9, before=0, after=3),
     "Body_20_Text_20_with_20_space_20_after": dict(size=9, before=0, after=15),
-    "Name": dict(size=24, color=INK, caps=False, spacing=0.5, before=4, after=4),
+    "Name": dict(size=22, color=INK, caps=False, spacing=0.5, before=4, after=4),
     "Reception_20_to_20_Follow": dict(size=9, color=GOLD, before=14, after=0),
     "Instructions": dict(size=9, color="#808080", caps=False, spacing=0, align="start", before=0, after=0),
 }
@@ -36,7 +36,7 @@ PENS = {
 }
 
 CENTRE = 3600
-TEXT_FRAME = (900, 2420, 5400, 6300)
+TEXT_FRAME = (800, 2620, 5600, 6200)
 
 
 def rectangle(pen, inset):

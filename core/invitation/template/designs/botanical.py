@@ -22,7 +22,7 @@ STYLES = {
     "Standard": dict(face=FACE, size=12, color=INK, align="center", before=0, after=2, line=100,
                      spacing=0, caps=False, italic=False, bold=False),
     "Text_20_body": dict(size=12.5, before=0, after=2),
-    "Body_20_Text_20_with_20_space_20_after": dict(size=12.5, before=0, after=16),
+    "Body_20_Text_20_with_20_space_20_after": dict(size=12.5, before=0, after=18),
     "Name": dict(size=30, color=EUCALYPTUS, italic=True, before=3, after=3),
     "Reception_20_to_20_Follow": dict(size=12, italic=True, before=14, after=0),
     "Instructions": dict(size=10, color="#808080", align="start", before=0, after=0),
@@ -38,7 +38,7 @@ PENS = {
 
 CENTRE = 3600
 # The text's box: clear of the spray above and the sprig below.
-TEXT_FRAME = (950, 2600, 5300, 6560)
+TEXT_FRAME = (950, 2720, 5300, 6440)
 
 
 def branch(x, y, heading, length, bend, leaves, size, first=0.18, droop=1):

@@ -18,12 +18,12 @@ INK = "#1a1a1a"
 ACCENT = "#b0503c"
 
 STYLES = {
-    "Standard": dict(face=REGULAR, size=9, color=INK, align="center", before=0, after=4, line=100,
-                     spacing=1.5, caps=True, italic=False, bold=False),
+    "Standard": dict(face=REGULAR, size=8.5, color=INK, align="center", before=0, after=4, line=100,
+                     spacing=1.2, caps=True, italic=False, bold=False),
     "Text_20_body": dict(face=LIGHT, size=11, spacing=0.3, caps=False, before=0, after=2),
     "Body_20_Text_20_with_20_space_20_after": dict(size=11, before=0, after=20),
-    "Name": dict(face=LIGHT, size=30, spacing=0, caps=False, before=2, after=2),
-    "Reception_20_to_20_Follow": dict(size=9, color=ACCENT, before=18, after=0),
+    "Name": dict(face=LIGHT, size=27, spacing=0, caps=False, before=2, after=2),
+    "Reception_20_to_20_Follow": dict(size=8.5, color=ACCENT, before=18, after=0),
     "Instructions": dict(face=LIGHT, size=9.5, color="#808080", spacing=0, caps=False, align="start",
                          before=0, after=0),
 }
@@ -33,7 +33,7 @@ PENS = {
 }
 
 CENTRE = 3600
-TEXT_FRAME = (1000, 2050, 5200, 7000)
+TEXT_FRAME = (900, 2400, 5400, 6950)
 
 
 def artwork():
