@@ -78,10 +78,10 @@ def main():
             if options.dpi:
                 crop = ["-r", str(options.dpi)]
             else:
-                # the left card of a US Letter sheet: 5 x 7 in from (31.2, 54) pt, at 60 dpi
+                # the left card of a US Letter sheet, 5 x 7 in from (31.2, 54) pt, inside its cut line
                 dpi = 60
-                crop = ["-r", str(dpi), "-x", str(round(31.2 * dpi / 72)), "-y", str(round(54 * dpi / 72)),
-                        "-W", str(5 * dpi + 1), "-H", str(7 * dpi + 1)]
+                crop = ["-r", str(dpi), "-x", str(round(31.2 * dpi / 72) + 1), "-y", str(round(54 * dpi / 72) + 1),
+                        "-W", str(5 * dpi - 1), "-H", str(7 * dpi - 1)]
             subprocess.run(["pdftoppm", "-png", "-singlefile", *crop, pdf, str(options.out / design)], check=True)
             print(options.out / f"{design}.png")
 
