@@ -1,0 +1,72 @@
+// What each card design costs an invitation, with the office loaded: its template written
+// out, opened, filled with the sample, saved and its page rendered, on each paper. The
+// artwork is what differs; a gallery makes one of these for every design.
+#include "base/SharedProcedures.h"
+#include "base/WorkFolder.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/Design.h"
+#include "core/invitation/Invitation.h"
+#include "core/invitation/WeddingDetails.h"
+
+#include "BenchFolder.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+Office& office()
+{
+    QString whyNot;
+    Office* loaded = Office::load(&whyNot, WorkFolder::path());
+    if (!loaded) {
+        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
+        std::exit(1);
+    }
+    return *loaded;
+}
+
+// Arguments: the design's place in the catalogue, then 0 for US Letter or 1 for A4.
+void BM_DesignInvitation(benchmark::State& state)
+{
+    const Design& design = Design::all().at(int(state.range(0)));
+    const Paper paper = state.range(1) ? Paper::A4 : Paper::Letter;
+    state.SetLabel(QString("%1 %2").arg(design.name(), Papers::name(paper)).toStdString());
+    const QByteArray bytes = design.templateBytes(paper);
+    const QString templatePath = WorkFolder::file("template.doc");
+    const QString saved = WorkFolder::file("invitation.doc");
+    for (auto _ : state) {
+        Main::WriteBytesToFile(bytes, templatePath);
+        auto document = Invitation::open(office(), templatePath);
+        Invitation::fill(*document, WeddingDetails::sample());
+        Invitation::save(*document, saved);
+        benchmark::DoNotOptimize(Invitation::render(*document));
+    }
+}
+BENCHMARK(BM_DesignInvitation)
+    ->ArgsProduct({benchmark::CreateDenseRange(0, 3, 1), {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    BenchFolder home;
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    office();  // loaded before any timing
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    // The office goes first: it writes its profile as it goes, and the folders go after it.
+    delete &Office::running();
+    WorkFolder::remove();
+    std::fflush(stdout);
+    home.remove();
+    std::_Exit(0);
+}
