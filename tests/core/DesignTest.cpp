@@ -15,7 +15,9 @@
 #include "support/TestEnvironment.h"
 
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
@@ -69,7 +71,60 @@ QString rounded(const QString& pdfinfoSize)
     return QString("%1 x %2").arg(qRound(sides.value(0).toDouble())).arg(qRound(sides.value(1).toDouble()));
 }
 
+QString fontMatch(const QString& pattern, const char* format)
+{
+    QProcess fcMatch;
+    fcMatch.start("fc-match", {"-f", format, pattern});
+    fcMatch.waitForFinished(60000);
+    return QString::fromUtf8(fcMatch.readAllStandardOutput());
+}
+
+// The characters of a face as fontconfig lists them: "20-7e a0-17f ...".
+QSet<uint> characters(const QString& charset)
+{
+    QSet<uint> all;
+    for (const QString& range : charset.split(' ', Qt::SkipEmptyParts)) {
+        const QStringList ends = range.split('-');
+        const uint first = ends.first().toUInt(nullptr, 16);
+        const uint last = ends.last().toUInt(nullptr, 16);
+        for (uint c = first; c <= last; ++c)
+            all.insert(c);
+    }
+    return all;
+}
+
 }  // namespace
+
+// A face that lacked a script would leave the office to take another face for a name's
+// letters, and the name would be set in two faces.
+TEST(Design, EveryFaceOfEveryDesignHasLatinGreekAndCyrillicLetters)
+{
+    const struct {
+        const char* pattern;  // as the templates name the face, with its style
+        const char* family;
+    } faces[] = {
+        {"Z003", "Z003"}, {"Linux Biolinum O", "Linux Biolinum O"},
+        {"EB Garamond 12", "EB Garamond"}, {"EB Garamond 12:italic", "EB Garamond"},
+        {"URW Gothic", "URW Gothic"}, {"Lato Light", "Lato"}, {"Lato", "Lato"},
+    };
+    // Basic Latin and Latin-1 letters, the typographic apostrophe, Latin Extended letters of
+    // Polish, Hungarian and Turkish names, the Greek alphabet with tonos, Russian and Ukrainian.
+    const std::pair<uint, uint> letters[] = {
+        {0x41, 0x5a}, {0x61, 0x7a}, {0xc0, 0xff}, {0x2019, 0x2019}, {0x141, 0x142}, {0x150, 0x151},
+        {0x15e, 0x15f}, {0x130, 0x131}, {0x386, 0x386}, {0x388, 0x38a}, {0x38c, 0x38c}, {0x38e, 0x3a1},
+        {0x3a3, 0x3ce}, {0x401, 0x401}, {0x404, 0x404}, {0x406, 0x407}, {0x410, 0x44f}, {0x451, 0x451},
+        {0x454, 0x454}, {0x456, 0x457},
+    };
+    for (const auto& face : faces) {
+        SCOPED_TRACE(face.pattern);
+        EXPECT_TRUE(fontMatch(face.pattern, "%{family}").split(',').contains(face.family))
+            << "not installed, another face stands in: " << fontMatch(face.pattern, "%{family}").toStdString();
+        const QSet<uint> has = characters(fontMatch(face.pattern, "%{charset}"));
+        for (const auto& [first, last] : letters)
+            for (uint letter = first; letter <= last; ++letter)
+                EXPECT_TRUE(has.contains(letter)) << "lacks U+" << QString::number(letter, 16).toStdString();
+    }
+}
 
 TEST(Design, CatalogueListsClassicFirstAndFindsDesignsByShortNameInAnyCase)
 {
