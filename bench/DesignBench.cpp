@@ -9,25 +9,11 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/WeddingDetails.h"
 
-#include "BenchFolder.h"
+#include "BenchOffice.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-Office& office()
-{
-    QString whyNot;
-    Office* loaded = Office::load(&whyNot, WorkFolder::path());
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
-        std::exit(1);
-    }
-    return *loaded;
-}
 
 // Arguments: the design's place in the catalogue, then 0 for US Letter or 1 for A4.
 void BM_DesignInvitation(benchmark::State& state)
@@ -40,7 +26,7 @@ void BM_DesignInvitation(benchmark::State& state)
     const QString saved = WorkFolder::file("invitation.doc");
     for (auto _ : state) {
         Main::WriteBytesToFile(bytes, templatePath);
-        auto document = Invitation::open(office(), templatePath);
+        auto document = Invitation::open(benchOffice(), templatePath);
         Invitation::fill(*document, WeddingDetails::sample());
         Invitation::save(*document, saved);
         benchmark::DoNotOptimize(Invitation::render(*document));
@@ -55,18 +41,5 @@ BENCHMARK(BM_DesignInvitation)
 
 int main(int argc, char* argv[])
 {
-    BenchFolder home;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    office();  // loaded before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The office goes first: it writes its profile as it goes, and the folders go after it.
-    delete &Office::running();
-    WorkFolder::remove();
-    std::fflush(stdout);
-    home.remove();
-    std::_Exit(0);
+    runOfficeBenchmarks(argc, argv, [] {});
 }

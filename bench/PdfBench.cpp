@@ -6,26 +6,12 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/WeddingDetails.h"
 
-#include "BenchFolder.h"
+#include "BenchOffice.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-Office& office()
-{
-    QString whyNot;
-    Office* loaded = Office::load(&whyNot, WorkFolder::path());
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
-        std::exit(1);
-    }
-    return *loaded;
-}
 
 // The sample invitation, filled, fitted and saved once.
 QString savedInvitation()
@@ -33,7 +19,7 @@ QString savedInvitation()
     static const QString path = [] {
         const QString templatePath = WorkFolder::file("template.doc");
         Invitation::writeTemplate(templatePath);
-        auto document = Invitation::open(office(), templatePath);
+        auto document = Invitation::open(benchOffice(), templatePath);
         Invitation::fill(*document, WeddingDetails::sample());
         Invitation::fit(*document, WeddingDetails::sample());
         const QString saved = WorkFolder::file("invitation.doc");
@@ -46,7 +32,7 @@ QString savedInvitation()
 void BM_ReopenAndRender(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
+        auto document = Invitation::open(benchOffice(), savedInvitation());
         benchmark::DoNotOptimize(Invitation::render(*document));
     }
 }
@@ -56,7 +42,7 @@ void BM_ReopenRenderAndExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
+        auto document = Invitation::open(benchOffice(), savedInvitation());
         benchmark::DoNotOptimize(Invitation::render(*document));
         Invitation::exportPdf(*document, pdf);
     }
@@ -67,7 +53,7 @@ BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_ExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
-    auto document = Invitation::open(office(), savedInvitation());
+    auto document = Invitation::open(benchOffice(), savedInvitation());
     for (auto _ : state)
         Invitation::exportPdf(*document, pdf);
 }
@@ -77,18 +63,6 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[])
 {
-    BenchFolder home;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    savedInvitation();  // the office loaded and the invitation made before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The office goes first: it writes its profile as it goes, and the folders go after it.
-    delete &Office::running();
-    WorkFolder::remove();
-    std::fflush(stdout);
-    home.remove();
-    std::_Exit(0);
+    // The invitation is made before any timing.
+    runOfficeBenchmarks(argc, argv, [] { savedInvitation(); });
 }

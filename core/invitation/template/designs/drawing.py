@@ -7,7 +7,13 @@ back along itself: it looks the same, and nothing is closed across it.
 """
 
 import math
+import sys
 from dataclasses import dataclass, field
+from pathlib import Path
+
+# Classic's ornament draws its curves the same way.
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
+from make_ornament import euler_curve  # noqa: E402
 
 
 @dataclass
@@ -85,16 +91,7 @@ def circle(pen, cx, cy, r):
 def path_along(x, y, heading, length, bend=0.0, n=24):
     """Points of a line that starts at (x, y) in the direction `heading` (degrees) and
     turns by `bend` radians a twip (positive: clockwise on the page)."""
-    pts = [(x, y)]
-    th = math.radians(heading)
-    ds = length / n
-    for _ in range(n):
-        th_mid = th + bend * ds / 2
-        x += ds * math.cos(th_mid)
-        y += ds * math.sin(th_mid)
-        th += bend * ds
-        pts.append((x, y))
-    return pts
+    return euler_curve(x, y, heading, length, bend, bend, n)
 
 
 def direction_at(pts, i):

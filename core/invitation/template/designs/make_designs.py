@@ -117,36 +117,26 @@ PARAGRAPH_STYLES = [
 ]
 
 
-def text_properties(p):
-    out = []
-    if "face" in p:
-        out.append(f'style:font-name="{p["face"]}"')
-    if "size" in p:
-        out.append(f'fo:font-size="{p["size"]}pt"')
-    if "color" in p:
-        out.append(f'fo:color="{p["color"]}"')
-    if "spacing" in p:
-        out.append(f'fo:letter-spacing="{p["spacing"]}pt"')
-    if "caps" in p:
-        out.append(f'fo:text-transform="{"uppercase" if p["caps"] else "none"}"')
-    if "italic" in p:
-        out.append(f'fo:font-style="{"italic" if p["italic"] else "normal"}"')
-    if "bold" in p:
-        out.append(f'fo:font-weight="{"bold" if p["bold"] else "normal"}"')
-    return " ".join(out)
+# The layout descriptions' style keys, and the ODF attribute each one sets.
+TEXT_PROPERTIES = [
+    ("face", lambda v: f'style:font-name="{v}"'),
+    ("size", lambda v: f'fo:font-size="{v}pt"'),
+    ("color", lambda v: f'fo:color="{v}"'),
+    ("spacing", lambda v: f'fo:letter-spacing="{v}pt"'),
+    ("caps", lambda v: f'fo:text-transform="{"uppercase" if v else "none"}"'),
+    ("italic", lambda v: f'fo:font-style="{"italic" if v else "normal"}"'),
+    ("bold", lambda v: f'fo:font-weight="{"bold" if v else "normal"}"'),
+]
+PARAGRAPH_PROPERTIES = [
+    ("align", lambda v: f'fo:text-align="{v}"'),
+    ("before", lambda v: f'fo:margin-top="{v}pt"'),
+    ("after", lambda v: f'fo:margin-bottom="{v}pt"'),
+    ("line", lambda v: f'fo:line-height="{v}%"'),
+]
 
 
-def paragraph_properties(p):
-    out = []
-    if "align" in p:
-        out.append(f'fo:text-align="{p["align"]}"')
-    if "before" in p:
-        out.append(f'fo:margin-top="{p["before"]}pt"')
-    if "after" in p:
-        out.append(f'fo:margin-bottom="{p["after"]}pt"')
-    if "line" in p:
-        out.append(f'fo:line-height="{p["line"]}%"')
-    return " ".join(out)
+def properties(style, table):
+    return " ".join(attribute(style[key]) for key, attribute in table if key in style)
 
 
 def styles_xml(design):
@@ -160,8 +150,8 @@ def styles_xml(design):
         if parent:
             attrs += f' style:parent-style-name="{parent}"'
         out.append(f'    <style:style {attrs} style:class="text">\n'
-                   f'      <style:paragraph-properties {paragraph_properties(p)}/>\n'
-                   f'      <style:text-properties {text_properties(p)}/>\n'
+                   f'      <style:paragraph-properties {properties(p, PARAGRAPH_PROPERTIES)}/>\n'
+                   f'      <style:text-properties {properties(p, TEXT_PROPERTIES)}/>\n'
                    f'    </style:style>')
     return "\n".join(out)
 
