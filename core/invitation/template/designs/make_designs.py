@@ -302,12 +302,9 @@ def design_document(design, paper):
       <style:text-properties style:font-name="{design.FACES[0][0]}" fo:language="en" fo:country="US"/>
     </style:default-style>
 
-    <!-- Every face named, so that the document does not take the machine's own defaults. -->
     <style:default-style style:family="paragraph">
       <style:paragraph-properties fo:orphans="2" fo:widows="2" style:writing-mode="page"/>
       <style:text-properties style:font-name="{design.FACES[0][0]}" fo:font-size="11pt"
-                             style:font-name-asian="{design.FACES[0][0]}"
-                             style:font-name-complex="{design.FACES[0][0]}"
                              fo:language="en" fo:country="US" fo:hyphenate="false"/>
     </style:default-style>
 
