@@ -3,6 +3,7 @@
 #include "app/InvitationPresenter.h"
 #include "app/IsInstalled.h"
 #include "app/WeddingInvitation.h"
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/WeddingDetails.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
@@ -20,7 +21,11 @@ class WindowFlow : public InvitationPresenter {
 public:
     void restoreDetailsPointer() override { Forms::form1().pointer().set(HoverPointer::State::Arrow); }
     void showPicture(const QImage& picture) override { Forms::form2().setPicture(picture); }
-    void setDocument(const QString& path) override { Forms::form2().mWordFile = path; }
+    void setDocument(const QString& path, const CardStyle& style) override
+    {
+        Forms::form2().mWordFile = path;
+        Forms::form2().mCardStyle = style;
+    }
     void showPreview() override { Forms::form2().present(); }
     void hideDetails() override { Forms::form1().hide(); }
 };
@@ -28,7 +33,7 @@ public:
 void generate()
 {
     WindowFlow flow;
-    WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), flow);
+    WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), CardStyle::stored(), flow);
 }
 
 }  // namespace

@@ -318,7 +318,7 @@ void Form2::mnuPrint_Click()
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QPrinter printer(QPrinter::HighResolution);
-    InvitationPrinter::setUp(printer);
+    InvitationPrinter::setUp(printer, mCardStyle);
     QPrintDialog dialog(&printer, this);
     bool accepted = false;
     print.run(100, [&] { accepted = dialog.exec() == QDialog::Accepted; });
@@ -330,12 +330,12 @@ void Form2::PrintTo(QPrinter& printer)
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QString tooSmall;
-    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer); });
+    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer, mCardStyle); });
     if (!tooSmall.isEmpty()) {
         MessageBoxes::show(tooSmall);
         return;
     }
-    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer); });
+    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer, mCardStyle); });
 }
 
 void Form2::PushButton8_Click()

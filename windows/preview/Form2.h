@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
 #include "windows/preview/SaveDialog.h"
 #include "windows/preview/Viewport.h"
 
@@ -80,8 +81,9 @@ public:
     QPushButton* PushButton8;
     SaveDialog CommonDialog1;
 
-    // Full path of the generated document, in the work folder.
+    // Full path of the generated document, in the work folder, and how it looks.
     QString mWordFile;
+    CardStyle mCardStyle;
     bool mFirstActivate = true;
 
 protected:
