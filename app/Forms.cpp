@@ -3,6 +3,8 @@
 #include "app/InvitationPresenter.h"
 #include "app/IsInstalled.h"
 #include "app/WeddingInvitation.h"
+#include "base/Files.h"
+#include "core/invitation/CardPicture.h"
 #include "core/invitation/CardStyle.h"
 #include "core/invitation/WeddingDetails.h"
 #include "windows/common/HoverPointer.h"
@@ -36,6 +38,23 @@ void generate()
     WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), CardStyle::stored(), flow);
 }
 
+// The invitation of the preview made again in another style; the document it replaces goes.
+void remake(const CardStyle& style)
+{
+    const QString replaced = Forms::form2().mWordFile;
+    WindowFlow flow;
+    const WeddingInvitation::Made made =
+        WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), style, flow);
+    if (!made.document.isEmpty() && made.document != replaced)
+        Files::DeleteFileQuietly(replaced);
+}
+
+QImage cardPicture(const CardStyle& style)
+{
+    // Three times the gallery's picture, for a sharp reduction.
+    return CardPicture::of(Forms::form1().details(), style, 480);
+}
+
 }  // namespace
 
 namespace Forms {
@@ -55,6 +74,7 @@ Form2& form2()
     if (!preview) {
         preview = std::make_unique<Form2>();
         preview->setBackAction([] { form1().present(); });
+        preview->setDesignActions(cardPicture, remake);
         preview->Form_Load();
     }
     return *preview;

@@ -91,6 +91,12 @@ QImage InvitationSession::render(int pixelWidth)
     return PreviewPicture::render(document(), pixelWidth, mStyle.page().width());
 }
 
+QImage InvitationSession::renderCard(int pixelWidth)
+{
+    const QRect card = mStyle.geometry().leftCut.translated(document().firstPage().topLeft());
+    return document().renderArea(card, QSize(pixelWidth, int(qint64(pixelWidth) * card.height() / card.width())));
+}
+
 int InvitationSession::previewWidth(double devicePixelRatio) const
 {
     return PreviewPicture::widthForScreen(devicePixelRatio, mStyle.page().width());

@@ -54,6 +54,8 @@ public:
     void exportPdf(const QString& path);
     // Page 1 with its floating shapes, as the preview shows it.
     QImage render(int pixelWidth = PreviewPicture::PixelWidth);
+    // The left card within its cut lines, `pixelWidth` pixels wide: a picture of one card.
+    QImage renderCard(int pixelWidth);
     // As wide as the preview shows the page at its largest zoom on a screen of that ratio.
     int previewWidth(double devicePixelRatio) const;
     // Page 1 at `dotsPerInch`, painted over `target` (in the painter's coordinates), in bands

@@ -15,6 +15,7 @@
 #include "windows/preview/PictureBox.h"
 
 #include <QCloseEvent>
+#include <optional>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPrintDialog>
@@ -367,6 +368,30 @@ void Form2::setBackAction(std::function<void()> showDetails)
     mShowDetails = std::move(showDetails);
 }
 
+void Form2::setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<void(const CardStyle&)> remake)
+{
+    mThumbnail = std::move(thumbnail);
+    mRemake = std::move(remake);
+}
+
+void Form2::mnuChooseDesign_Click()
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    std::optional<CardStyle> chosen;
+    choose.run(100, [&] {
+        DesignGallery gallery(mCardStyle, mThumbnail, this);
+        if (gallery.exec() == QDialog::Accepted)
+            chosen = gallery.chosen();
+    });
+    if (!chosen)
+        return;
+    choose.run(102, [&] { chosen->store(); });
+    choose.run(104, [&] {
+        if (mRemake)
+            mRemake(*chosen);
+    });
+}
+
 void Form2::apply()
 {
     if (!(mView.drawing == mDrawn)) {
@@ -442,6 +467,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         QMenu menu(this);
         menu.addAction("Print...", this, [this] { mnuPrint_Click(); });
         menu.addAction("Save as PDF...", this, [this] { mnuSaveAsPdf_Click(); });
+        menu.addSeparator();
+        menu.addAction("Choose Design...", this, [this] { mnuChooseDesign_Click(); });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
