@@ -42,7 +42,7 @@ class Paper:
         self.cards = [(left, top), (left + CARD_W + GAP, top)]
 
 
-# The cut instruction's two blanks after "US Size" are those of the specified card.
+# The cut instruction's two blanks after "US Size" are those of Classic's.
 PAPERS = [
     Paper("letter", 15840, 12240, "Cut along dotted line (US Size  5x7 inches)"),
     Paper("a4", 16838, 11906, "Cut along dotted line (US Size  5x7 inches, 12.7 x 17.8 cm)"),
@@ -58,7 +58,7 @@ def instruction_xml(text):
 
 
 # --------------------------------------------------------------------------
-# Classic on A4: the specified sheet with every shape moved
+# Classic on A4: the US Letter sheet with every shape moved
 
 
 def classic_on(paper):
