@@ -13,7 +13,7 @@
 // The catalogue of card designs. Each design comes on both papers as a Word 97-2003
 // template with the same eight phrases, the same wording and the same paragraph styles,
 // two identical cards a sheet; what differs is the artwork, the faces and the layout.
-// Classic, the specified card, is the first and the default.
+// Classic, the card the program has always made, is the first and the default.
 class Design {
 public:
     // Where the text of a design's cards may go on one paper, in twips from the page's

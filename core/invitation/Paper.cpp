@@ -22,7 +22,7 @@ std::optional<Paper> named(const QString& text)
 
 Paper forLocale(const QLocale& locale)
 {
-    // The C locale is no place at all; it keeps the specified card's paper.
+    // The C locale is no place at all; it keeps the paper the program has always used.
     if (locale.language() == QLocale::C)
         return Paper::Letter;
     return locale.measurementSystem() == QLocale::ImperialUSSystem ? Paper::Letter : Paper::A4;

@@ -94,6 +94,25 @@ QSet<uint> characters(const QString& charset)
     return all;
 }
 
+struct Line {
+    double top = 0;
+    double left = 1e9;
+    QString text;  // without spaces
+};
+
+// The lines of a card, top to bottom.
+QList<Line> linesOf(const QList<Word>& card)
+{
+    QMap<int, Line> byTop;
+    for (const Word& word : card) {
+        Line& line = byTop[qRound(word.box.top() * 10)];
+        line.top = word.box.top();
+        line.left = std::min(line.left, word.box.left());
+        line.text += word.text;
+    }
+    return byTop.values();
+}
+
 }  // namespace
 
 // A face that lacked a script would leave the office to take another face for a name's
@@ -235,12 +254,14 @@ TEST(Design, EveryDesignOnBothPapersPrintsTheSampleOnBothCardsClearOfTheArtwork)
         const QRectF frames[] = {inPoints(geometry.leftCard), inPoints(geometry.rightCard)};
         const double ornamentTop = geometry.ornamentTop / 20.0;
         const double tolerance = 1.0;
+        QList<Word> cards[2];
         for (int card = 0; card < 2; ++card) {
             SCOPED_TRACE(card == 0 ? "left card" : "right card");
             QString onCard;
             for (const Word& word : words) {
                 if (!cuts[card].contains(word.box.center()))
                     continue;
+                cards[card].append(word);
                 onCard += word.text;
                 // A word's box reaches as high as its face's full ascent, which for some faces
                 // lies well above the top of the line that the office lays out.
@@ -252,6 +273,18 @@ TEST(Design, EveryDesignOnBothPapersPrintsTheSampleOnBothCardsClearOfTheArtwork)
             for (const QString& value : sample.inWindowOrder())
                 for (const QString& word : value.split(' ', Qt::SkipEmptyParts))
                     EXPECT_TRUE(squeezed(onCard).contains(squeezed(word))) << "missing: " << word.toStdString();
+        }
+
+        // Two identical cards: the same lines in the same places on each. (Lines, not words:
+        // pdftotext splits letter-spaced words where it finds wider gaps, not always alike.)
+        const double shift = frames[1].left() - frames[0].left();
+        const QList<Line> left = linesOf(cards[0]);
+        const QList<Line> right = linesOf(cards[1]);
+        ASSERT_EQ(left.size(), right.size());
+        for (int line = 0; line < left.size(); ++line) {
+            EXPECT_EQ(left[line].text, right[line].text);
+            EXPECT_NEAR(left[line].top, right[line].top, 0.01) << left[line].text.toStdString();
+            EXPECT_NEAR(left[line].left + shift, right[line].left, 0.2) << left[line].text.toStdString();
         }
     }
 }

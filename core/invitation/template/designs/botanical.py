@@ -41,7 +41,7 @@ CENTRE = 3600
 TEXT_FRAME = (950, 2720, 5300, 6440)
 
 
-def branch(x, y, heading, length, bend, leaves, size, first=0.18, droop=1):
+def branch(x, y, heading, length, bend, leaves, size, first=0.18, spread=52):
     """A stem with leaves in pairs along it, smaller towards its tip, and a leaf at the tip."""
     stem = path_along(x, y, heading, length, bend, 40)
     shapes = [smooth("stem", stem)]
@@ -52,7 +52,7 @@ def branch(x, y, heading, length, bend, leaves, size, first=0.18, droop=1):
         th = direction_at(stem, k)
         scale = 1 - 0.45 * t
         for side in (-1, 1):
-            angle = th + side * 48
+            angle = th + side * spread
             shapes += leaf("leaf", px, py, angle, size * scale, size * 0.46 * scale, "vein",
                            bend=side * 0.0006)
     tx, ty = stem[-1]
@@ -62,10 +62,10 @@ def branch(x, y, heading, length, bend, leaves, size, first=0.18, droop=1):
 
 def spray():
     """Two branches arching out from the card's axis over the text, with berries."""
-    half = branch(CENTRE - 60, 1900, 194, 2250, 0.00030, 6, 560)
-    half += leaf("leaf", CENTRE - 40, 1860, 242, 520, 220, "vein")
+    half = branch(CENTRE - 60, 1900, 194, 2250, 0.00030, 5, 540, first=0.2)
+    half += leaf("leaf", CENTRE - 30, 1870, 228, 440, 190, "vein", bend=-0.0005)
     whole = half + mirrored(half, CENTRE)
-    whole += leaf("leaf", CENTRE, 1860, -90, 600, 250, "vein")
+    whole += leaf("leaf", CENTRE, 1860, -90, 560, 220, "vein")
     for dx, dy, r in ((0, 1970, 55), (-150, 2030, 45), (150, 2030, 45), (-300, 2070, 35), (300, 2070, 35)):
         whole.append(circle("berry", CENTRE + dx, dy, r))
     return whole

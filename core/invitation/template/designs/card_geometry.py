@@ -139,8 +139,9 @@ def style_size(text, odf_name):
     return style_size(text, attributes(head)["style:parent-style-name"])
 
 
-def geometry(path):
-    text = Path(path).read_text(encoding="utf-8")
+def geometry(path, text=None):
+    if text is None:
+        text = Path(path).read_text(encoding="utf-8")
     layout = attributes(re.search(r'<style:page-layout-properties[^>]*>', text).group(0))
     left_frame, _ = element_named(text, "draw:frame", "Left invitation")
     right_frame, _ = element_named(text, "draw:frame", "Right invitation")

@@ -12,9 +12,10 @@ Classic on US Letter is ../invitation.fodt itself, which this script never chang
 A4 sheet is that document with its shapes moved onto the A4 page.
 
 The build does not run this script; it uses the files as committed. Run it by hand after
-changing a design:
+changing a design (a test runs it with --check, which only tells whether the files are
+what it would write):
 
-    python3 make_designs.py
+    python3 make_designs.py [--check] [DESIGN...]
 """
 
 import importlib
@@ -24,7 +25,8 @@ import sys
 from pathlib import Path
 from xml.sax.saxutils import escape
 
-import card_geometry
+sys.dont_write_bytecode = True  # no caches beside the sources
+import card_geometry  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 CLASSIC = HERE.parent / "invitation.fodt"
@@ -42,7 +44,7 @@ class Paper:
         self.cards = [(left, top), (left + CARD_W + GAP, top)]
 
 
-# The cut instruction's two blanks after "US Size" are those of the specified card.
+# The cut instruction's two blanks after "US Size" are those of Classic's.
 PAPERS = [
     Paper("letter", 15840, 12240, "Cut along dotted line (US Size  5x7 inches)"),
     Paper("a4", 16838, 11906, "Cut along dotted line (US Size  5x7 inches, 12.7 x 17.8 cm)"),
@@ -58,7 +60,7 @@ def instruction_xml(text):
 
 
 # --------------------------------------------------------------------------
-# Classic on A4: the specified sheet with every shape moved
+# Classic on A4: the US Letter sheet with every shape moved
 
 
 def classic_on(paper):
@@ -376,26 +378,40 @@ def design_document(design, paper):
 '''
 
 
+def write(path, text, check):
+    """Writes the file; with check, only tells whether it differs from what is there."""
+    if check:
+        if not path.exists() or path.read_text(encoding="utf-8") != text:
+            print(f"{path.name} is not what the script writes: run make_designs.py", file=sys.stderr)
+            return False
+        return True
+    path.write_text(text, encoding="utf-8")
+    return True
+
+
 def main():
-    names = sys.argv[1:] or DESIGNS
+    check = "--check" in sys.argv[1:]
+    names = [a for a in sys.argv[1:] if a != "--check"] or DESIGNS
     sys.path.insert(0, str(HERE))
+    current = True
     for name in names:
         design = importlib.import_module(name)
         for paper in PAPERS:
             stem = f"{name.replace('_', '-')}-{paper.name}"
             if name == "classic":
                 text = classic_on(paper)
-                source = CLASSIC
             else:
                 text = design_document(design, paper)
-                source = HERE / f"{stem}.fodt"
+            source = CLASSIC if text is None else HERE / f"{stem}.fodt"
             if text is not None:
-                source = HERE / f"{stem}.fodt"
-                source.write_text(text, encoding="utf-8")
-            geometry = card_geometry.geometry(source)
-            (HERE / f"{stem}.json").write_text(json.dumps(geometry, indent=2) + "\n", encoding="utf-8")
-            print(f"{stem}: text frame {geometry['leftCard']}, artwork top {geometry['ornamentTop']}")
+                current &= write(source, text, check)
+            # The geometry is read from the template as committed, or as it would be written.
+            geometry = card_geometry.geometry(source, text)
+            current &= write(HERE / f"{stem}.json", json.dumps(geometry, indent=2) + "\n", check)
+            if not check:
+                print(f"{stem}: text frame {geometry['leftCard']}, artwork top {geometry['ornamentTop']}")
+    return 0 if current else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())
