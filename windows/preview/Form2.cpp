@@ -383,12 +383,17 @@ void Form2::mnuChooseDesign_Click()
         if (gallery.exec() == QDialog::Accepted)
             chosen = gallery.chosen();
     });
-    if (!chosen)
-        return;
-    choose.run(102, [&] { chosen->store(); });
+    if (chosen)
+        applyDesign(*chosen);
+}
+
+void Form2::applyDesign(const CardStyle& style)
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    choose.run(102, [&] { style.store(); });
     choose.run(104, [&] {
         if (mRemake)
-            mRemake(*chosen);
+            mRemake(style);
     });
 }
 

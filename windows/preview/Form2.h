@@ -68,6 +68,8 @@ public:
     void mnuPrint_Click();
     void mnuSaveAsPdf_Click();
     void mnuChooseDesign_Click();
+    // What choosing `style` in the gallery does: it is kept, and the invitation made again in it.
+    void applyDesign(const CardStyle& style);
     // Prints the generated document on `printer`, as "Print..." does after its dialog; a
     // sheet too small for both cards is said so, and nothing is printed.
     void PrintTo(QPrinter& printer);
