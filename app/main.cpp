@@ -8,9 +8,16 @@
 #include "windows/details/Form1.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 int main(int argc, char* argv[])
 {
+    // Qt's notices (such as an unset XDG_RUNTIME_DIR) tell a user nothing that matters, so
+    // they stay quiet; its errors still show, and so does why no platform plugin could be
+    // loaded, the one notice that comes before a failed start. QT_LOGGING_RULES is read after
+    // these rules, so it can turn the notices back on.
+    QLoggingCategory::setFilterRules(QStringLiteral(
+        "*.debug=false\n*.info=false\n*.warning=false\nqt.qpa.plugin.warning=true"));
     QApplication application(argc, argv);
     // Before anything that takes time: an end requested while the office loads is a clean end.
     ProgramEnd::endOnTermination();
