@@ -6,6 +6,7 @@
 #include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
+#include "base/Settings.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
@@ -13,6 +14,7 @@
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/invitation/Wording.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -89,8 +91,13 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
         Files::WriteBytesToFile(templateBytes, templatePath);
     });
     step.run(176, [&] { session.emplace(); });
-    // The template opened while the user was reading, when there is one: see PrepareNext.
-    step.run(178, [&] { started(session).takeTemplate(templatePath); });
+    // The template opened while the user was reading, when there is one: see PrepareNext. Its
+    // fixed phrases take the chosen wording before the details go in; a stored code that this
+    // version does not know gives the template's own English.
+    step.run(178, [&] {
+        started(session).takeTemplate(templatePath);
+        session->applyWording(Wording::namedOrEnglish(Settings::ReadSetting("Wording", Wording::English)).code());
+    });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:
     // the cut lines and the frames are never touched.

@@ -49,7 +49,7 @@ InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
     Invitation::writeTemplate(mTemplatePath);
 }
 
-void InvitationMaker::make(const WeddingDetails& details, const Files& files)
+void InvitationMaker::make(const WeddingDetails& details, const Files& files, const QString& wording)
 {
     Invitation::refuseAbsurdLengths(details);
     // The office writes into the private work folder, so its lock and temporary files never
@@ -58,6 +58,7 @@ void InvitationMaker::make(const WeddingDetails& details, const Files& files)
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
     InvitationSession session(mOffice);
     session.open(mTemplatePath);
+    session.applyWording(wording);
     session.fill(details);
     session.fit(details);
     session.save(saved.path);

@@ -24,8 +24,9 @@ public:
     // every one is complete, so when filling, fitting, saving, rendering or writing fails,
     // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
     // the details do not fit the cards; details far too long are refused before the office
-    // opens anything.
-    void make(const WeddingDetails& details, const Files& files);
+    // opens anything. The card's fixed phrases are in the language of `wording` (a Wording
+    // code); an unknown code is a Failure.
+    void make(const WeddingDetails& details, const Files& files, const QString& wording = "en");
 
 private:
     Office& mOffice;
