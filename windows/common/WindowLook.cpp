@@ -1,6 +1,9 @@
 #include "windows/common/WindowLook.h"
 
+#include <QFontMetrics>
+#include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QScreen>
 
 namespace WindowLook {
@@ -18,7 +21,49 @@ QPushButton* pushButton(QWidget* parent, const QString& caption, QRect pixels)
     auto* button = new QPushButton(caption, parent);
     button->setFont(arialBold(11.25));
     button->setGeometry(pixels);
+    fitCaption(*button);
     return button;
+}
+
+namespace {
+
+constexpr double SmallestPoints = 6;
+
+// The font, made smaller in half points until `text` is no wider than `width`.
+QFont shrunk(QFont font, const QString& text, int width)
+{
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.5 >= SmallestPoints)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
+}
+
+}  // namespace
+
+int captionRoom(const QPushButton& button)
+{
+    const int margin = button.style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, &button)
+                       + button.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &button);
+    return button.width() - 2 * margin;
+}
+
+void fitCaption(QPushButton& button)
+{
+    if (QFontMetrics(button.font()).horizontalAdvance(button.text()) > captionRoom(button))
+        button.setFont(shrunk(button.font(), button.text(), captionRoom(button)));
+}
+
+void fitCaption(QLabel& label, int width)
+{
+    if (QFontMetrics(label.font()).horizontalAdvance(label.text()) <= width)
+        return;
+    label.setFont(shrunk(label.font(), label.text(), width));
+    if (QFontMetrics(label.font()).horizontalAdvance(label.text()) > width) {
+        label.setWordWrap(true);
+        label.setFixedWidth(width);
+        label.setFixedHeight(label.heightForWidth(width));
+    } else {
+        label.adjustSize();
+    }
 }
 
 void paintWhite(QWidget& widget)
