@@ -1,6 +1,7 @@
 #include "app/Forms.h"
 #include "base/Failure.h"
 #include "base/ProgramEnd.h"
+#include "base/Settings.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/PreparedTemplate.h"
@@ -114,6 +115,36 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     // As wide as the preview shows it at its largest zoom (1.5) on this screen, and no wider.
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 792);
     EXPECT_EQ(preview.Zoom_Ori->pictureTwips(), QSizeF(7920, 6120));
+}
+
+TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEnglish)
+{
+    struct Case {
+        const char* stored;  // nullptr: no Wording in the store
+        const char* reception;
+    };
+    const Case cases[] = {{"de", "Im Anschluss findet ein Empfang statt"},
+                          {"ru", "После церемонии состоится банкет"},
+                          {"xx", "Reception to Follow"},
+                          {"", "Reception to Follow"},
+                          {nullptr, "Reception to Follow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        TestEnvironment::clearSettings();
+        if (c.stored)
+            Settings::WriteSetting("Wording", c.stored);
+        Forms::unloadAll();
+        details = &Forms::form1();
+        details->present();
+        details->PushButton3->click();
+        details->PushButton1->click();
+        ASSERT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+        const QString document = Forms::form2().mWordFile;
+        EXPECT_TRUE(eachValueTwice(document, SampleWedding));
+        const QString text = officeText(document);
+        EXPECT_EQ(text.count(QString::fromUtf8(c.reception)), 2) << text.toStdString();
+        EXPECT_EQ(text.contains("Cut along dotted line"), QString(c.reception) == "Reception to Follow");
+    }
 }
 
 TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)

@@ -51,7 +51,12 @@ INSTANTIATE_TEST_SUITE_P(
         WrongLine{"BatchWithDetail", {"--batch", "d.csv", "--out-dir", "x", "--date", "May"}, "come from its file"},
         WrongLine{"BatchWithSample", {"--batch", "d.csv", "--out-dir", "x", "--sample"}, "--sample is for one invitation"},
         WrongLine{"BatchPreviewNamed", {"--batch", "d.csv", "--out-dir", "x", "--preview", "p.png"}, "--preview is for one invitation"},
-        WrongLine{"BatchPdfNamed", {"--batch", "d.csv", "--out-dir", "x", "--pdf", "p.pdf"}, "--pdf is for one invitation"}),
+        WrongLine{"BatchPdfNamed", {"--batch", "d.csv", "--out-dir", "x", "--pdf", "p.pdf"}, "--pdf is for one invitation"},
+        WrongLine{"UnknownWording", {"--sample", "-o", "a.doc", "--wording", "klingon"},
+                  "Unknown wording \"klingon\". Known wordings: en (English), es (Español), fr (Français), de (Deutsch), "
+                  "it (Italiano), pt (Português), ru (Русский)."},
+        WrongLine{"WordingAsLocale", {"--batch", "d.csv", "--out-dir", "x", "--wording", "de_DE"}, "Unknown wording \"de_DE\""},
+        WrongLine{"WordingWithoutCode", {"--sample", "-o", "a.doc", "--wording"}, "Missing value after '--wording'"}),
     [](const ::testing::TestParamInfo<WrongLine>& info) { return std::string(info.param.name); });
 
 TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
@@ -77,6 +82,14 @@ TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
     const MakeOptions pdfOnly = MakeOptions::parse({"--sample", "--pdf", "c.pdf"});
     EXPECT_EQ(pdfOnly.pdf, "c.pdf");
     EXPECT_TRUE(pdfOnly.output.isEmpty());
+}
+
+TEST(MakeOptions, WordingIsEnglishUnlessChosen)
+{
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc"}).wording, "en");
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc", "--wording", "ru"}).wording, "ru");
+    EXPECT_EQ(MakeOptions::parse({"--batch", "d.csv", "--out-dir", "x", "--wording=fr"}).wording, "fr");
+    EXPECT_TRUE(MakeOptions::usage().contains("--wording <CODE>"));
 }
 
 TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)

@@ -251,7 +251,11 @@ TEST(CardFit, EveryWordingReadsInItsLanguageAndFitsBothCardsAsPrinted)
             fixed.clear();
             for (const Wording::Phrase& phrase : wording.phrases())
                 fixed << phrase.translated;
+            // Both forms of the cut instruction, the one phrase of each parent, take one translation.
+            fixed.removeDuplicates();
         }
+        // Words such as "honor" that the language shares with English.
+        const QStringList ownWords = fixed.join(' ').split(' ', Qt::SkipEmptyParts);
         for (int s = 0; s < sets.size(); ++s) {
             const QList<Word>& page = pages[l * sets.size() + s];
             ASSERT_FALSE(page.isEmpty()) << pdfs[l * sets.size() + s].toStdString();
@@ -272,7 +276,8 @@ TEST(CardFit, EveryWordingReadsInItsLanguageAndFitsBothCardsAsPrinted)
                 if (wording.code() == Wording::English)
                     continue;
                 for (const Word& word : words)
-                    EXPECT_FALSE(EnglishWords.contains(word.text) && !typed.contains(word.text))
+                    EXPECT_FALSE(EnglishWords.contains(word.text) && !typed.contains(word.text)
+                                 && !ownWords.contains(word.text))
                         << "English left: " << word.text.toStdString();
             }
         }

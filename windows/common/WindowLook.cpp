@@ -1,6 +1,7 @@
 #include "windows/common/WindowLook.h"
 
 #include <QFontMetrics>
+#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -29,11 +30,12 @@ namespace {
 
 constexpr double SmallestPoints = 6;
 
-// The font, made smaller in half points until `text` is no wider than `width`.
-QFont shrunk(QFont font, const QString& text, int width)
+// The font, made smaller in quarter points until `text` is no wider than `width`, to no less
+// than `smallest`.
+QFont shrunk(QFont font, const QString& text, int width, double smallest = SmallestPoints)
 {
-    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.5 >= SmallestPoints)
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+    while (QFontMetrics(font).horizontalAdvance(text) > width && font.pointSizeF() - 0.25 >= smallest)
+        font.setPointSizeF(font.pointSizeF() - 0.25);
     return font;
 }
 
@@ -56,7 +58,8 @@ void fitCaption(QLabel& label, int width)
 {
     if (QFontMetrics(label.font()).horizontalAdvance(label.text()) <= width)
         return;
-    label.setFont(shrunk(label.font(), label.text(), width));
+    // A little smaller still reads as the other labels; much smaller, two lines read better.
+    label.setFont(shrunk(label.font(), label.text(), width, std::max(SmallestPoints, 0.85 * label.font().pointSizeF())));
     if (QFontMetrics(label.font()).horizontalAdvance(label.text()) > width) {
         label.setWordWrap(true);
         label.setFixedWidth(width);

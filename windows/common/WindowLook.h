@@ -20,8 +20,9 @@ constexpr Qt::WindowFlags FixedWindow = Qt::Window | Qt::CustomizeWindowHint | Q
 QFont arialBold(double points);
 // The caption fits the button (see fitCaption).
 QPushButton* pushButton(QWidget* parent, const QString& caption, QRect pixels);
-// A translated caption longer than its room (a German one, say) is set in smaller type, down
-// to 6 points, and a label's then wraps: never clipped. A caption that fits is left as it is.
+// A translated caption longer than its room (a German one, say) is set in smaller type, a
+// button's down to 6 points, a label's a little smaller and then on two lines: never clipped.
+// A caption that fits is left as it is.
 void fitCaption(QPushButton& button);
 void fitCaption(QLabel& label, int width);
 // The room a button gives its caption.

@@ -85,7 +85,9 @@ QLineEdit* Form1::addField(QGroupBox* frame, int row, const QString& label, cons
     caption->move(Twips::toPixels(180), Twips::toPixels(top + 75));
     caption->adjustSize();
     // The room between the caption's left edge and its field.
-    WindowLook::fitCaption(*caption, field->x() - caption->x() - Twips::toPixels(60));
+    WindowLook::fitCaption(*caption, field->x() - caption->x());
+    if (caption->wordWrap())
+        caption->move(caption->x(), field->y() + (field->height() - caption->height()) / 2);
 
     field->installEventFilter(this);
     mPointer->addArrowArea(*field);
