@@ -8,6 +8,7 @@
 #include "base/MessageBoxes.h"
 #include "base/Settings.h"
 #include "base/WorkFolder.h"
+#include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
@@ -18,9 +19,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace WeddingInvitation {
@@ -32,6 +35,22 @@ InvitationSession& started(std::optional<InvitationSession>& session)
     if (!session)
         throw Failure("The office engine is not running.");
     return *session;
+}
+
+// The refusal in the user's language. A translation names the details as the window's labels
+// do; English names them by their keys, as the refusal itself does.
+QString tooLongMessage(const DetailsTooLong& refusal)
+{
+    QStringList names;
+    for (const QString& key : refusal.keys()) {
+        const Detail& detail = *std::find_if(DetailTable::inWindowOrder().begin(), DetailTable::inWindowOrder().end(),
+                                             [&](const Detail& d) { return key == QLatin1String(d.key); });
+        const QString label = QCoreApplication::translate("DetailTable", detail.label);
+        names << (label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed());
+    }
+    return QCoreApplication::translate("WeddingInvitation",
+                                       "The details are too long to fit on the invitation. Please shorten: %1.")
+        .arg(names.join(", "));
 }
 
 // The picture that CreatePreviewBitmap writes and the generation loads and deletes.
@@ -64,7 +83,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
         try {
             check();
         } catch (const DetailsTooLong& refusal) {
-            made.tooLong = refusal.description();
+            made.tooLong = tooLongMessage(refusal);
         }
     };
     auto refuse = [&] {

@@ -82,7 +82,7 @@ QString notes()
                 "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
                 "\n"
                 "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-                "%1, in any order, and may have a \"Wording\" column: each row's language code.\n"
+                "%1, in any order. An optional \"Wording\" column gives each row's language code.\n"
                 "\n"
                 "An existing file is replaced only once its new version is complete.\n"
                 "Exit status: 0 when every invitation was made, 1 when something failed,\n"
@@ -213,9 +213,13 @@ QString MakeOptions::usage()
     parser.addHelpOption();
     parser.addVersionOption();
     known.addTo(parser);
-    // Qt names the program as it was started; the usage names it as users type it.
+    // Qt names the program as it was started; the usage names it as users type it. The line
+    // is Qt's own, in the user's language ("Aufruf: ... [Optionen]").
     QString help = parser.helpText();
-    help.replace(0, help.indexOf(" [options]"), "Usage: zozaveved-make");
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : help.indexOf(started);
+    if (at >= 0 && at < help.indexOf('\n'))
+        help.replace(at, started.size(), "zozaveved-make");
     return help + notes();
 }
 

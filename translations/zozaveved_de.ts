@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>LibreOffice Writer konnte nicht wie gewohnt gestartet werden.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Bitte prüfen Sie, ob LibreOffice Writer auf diesem Computer installiert ist (unter Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Bitte öffnen Sie LibreOffice Writer wie gewohnt und prüfen Sie, ob sofort ein leeres Dokument erscheint, ohne störendes Fenster (etwa zur Dokumentwiederherstellung).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Bitte prüfen Sie, ob sich LibreOffice Writer bei einem Doppelklick auf eine DOC- oder DOCX-Datei ohne störende Meldungen öffnet.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice wird in /usr/lib/libreoffice/program und den anderen üblichen Ordnern gesucht. Für ein anderswo installiertes Office setzen Sie ZOZAVEVED_OFFICE_DIR auf dessen program-Ordner.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Eine Einladung braucht -o oder --pdf oder beides. Eine nicht angegebene Angabe i
 eine leere Angabe entfernt ihren Platzhalter. Jeder TEXT wird genau so verwendet, wie er getippt ist.
 
 Die Angabendatei ist CSV (RFC 4180, UTF-8) mit einer Kopfzeile, die die acht Spalten
-%1 in beliebiger Reihenfolge nennt; eine Spalte "Wording" kann je Zeile den Sprachcode angeben.
+%1 in beliebiger Reihenfolge nennt.
+Eine Spalte &quot;Wording&quot; kann je Zeile den Sprachcode angeben.
 
 Eine vorhandene Datei wird erst ersetzt, wenn ihre neue Fassung vollständig ist.
 Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
 2 bei falscher Befehlszeile, 130, wenn ein Stapel unterbrochen wurde.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: %1.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>No se pudo iniciar LibreOffice Writer con normalidad.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Asegúrese de que LibreOffice Writer está instalado en este equipo (en Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Abra LibreOffice Writer con normalidad y asegúrese de que se abre enseguida un documento en blanco, sin ninguna ventana que lo interrumpa (como la de recuperación de documentos).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Asegúrese de que, al hacer doble clic en un archivo DOC o DOCX, LibreOffice Writer se abre con normalidad y sin mensajes que lo interrumpan.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice se busca en /usr/lib/libreoffice/program y en las demás carpetas habituales. Si está instalado en otro lugar, defina ZOZAVEVED_OFFICE_DIR con su carpeta program.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Una invitación necesita -o o --pdf, o ambos. Un dato que no se da queda vacío,
 vacío elimina su frase. Cada TEXTO se usa exactamente como se escribe.
 
 El archivo de datos es CSV (RFC 4180, UTF-8) con una fila de encabezado que nombra las ocho columnas
-%1 en cualquier orden, y puede tener una columna "Wording": el código de idioma de cada fila.
+%1 en cualquier orden.
+Una columna opcional &quot;Wording&quot; da el código de idioma de cada fila.
 
 Un archivo existente solo se sustituye cuando su nueva versión está completa.
 Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
 2 si la línea de órdenes es incorrecta, 130 si se interrumpió un lote.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Los datos son demasiado largos para la invitación. Acorte: %1.</translation>
     </message>
 </context>
 </TS>

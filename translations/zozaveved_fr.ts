@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>LibreOffice Writer n’a pas pu être lancé normalement.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Vérifiez que LibreOffice Writer est installé sur cet ordinateur (sous Debian : sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Ouvrez LibreOffice Writer normalement et vérifiez qu’un document vierge s’ouvre aussitôt, sans fenêtre qui l’interrompe (comme la récupération de documents).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Vérifiez qu’un double-clic sur un fichier DOC ou DOCX ouvre LibreOffice Writer normalement, sans message qui l’interrompe.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice est cherché dans /usr/lib/libreoffice/program et les autres dossiers habituels. S’il est installé ailleurs, donnez à ZOZAVEVED_OFFICE_DIR le chemin de son dossier program.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Une invitation demande -o ou --pdf, ou les deux. Une information non donnée est
 information vide retire sa phrase. Chaque TEXT est utilisé exactement tel qu’il est tapé.
 
 Le fichier des informations est un CSV (RFC 4180, UTF-8) dont la ligne d’en-tête nomme les huit colonnes
-%1 dans n’importe quel ordre, et peut avoir une colonne "Wording" : le code de langue de chaque ligne.
+%1 dans n’importe quel ordre.
+Une colonne facultative &quot;Wording&quot; donne le code de langue de chaque ligne.
 
 Un fichier existant n’est remplacé qu’une fois sa nouvelle version complète.
 Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’échec,
 2 si la ligne de commande est fausse, 130 si un lot a été interrompu.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Les informations sont trop longues pour tenir sur l’invitation. Veuillez raccourcir : %1.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>Non è stato possibile avviare normalmente LibreOffice Writer.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Verifica che LibreOffice Writer sia installato su questo computer (su Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Apri LibreOffice Writer normalmente e verifica che si apra subito un documento vuoto, senza finestre che lo interrompano (come il ripristino dei documenti).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Verifica che, con un doppio clic su un file DOC o DOCX, LibreOffice Writer si apra normalmente senza messaggi che lo interrompano.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice è cercato in /usr/lib/libreoffice/program e nelle altre cartelle consuete. Se è installato altrove, imposta ZOZAVEVED_OFFICE_DIR sulla sua cartella program.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Un invito richiede -o o --pdf, o entrambi. Un dato non indicato è vuoto, e un d
 vuoto toglie la sua frase. Ogni TEXT è usato esattamente come è scritto.
 
 Il file dei dati è un CSV (RFC 4180, UTF-8) con una riga di intestazione che nomina le otto colonne
-%1 in qualsiasi ordine, e può avere una colonna "Wording": il codice della lingua di ogni riga.
+%1 in qualsiasi ordine.
+Una colonna facoltativa &quot;Wording&quot; dà il codice della lingua di ogni riga.
 
 Un file esistente è sostituito solo quando la nuova versione è completa.
 Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscito,
 2 se la riga di comando è errata, 130 se un lotto è stato interrotto.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>I dati sono troppo lunghi per stare sull’invito. Accorcia: %1.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>Não foi possível iniciar o LibreOffice Writer normalmente.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Confirme que o LibreOffice Writer está instalado neste computador (no Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Abra o LibreOffice Writer normalmente e confirme que abre logo um documento em branco, sem nenhuma janela a interromper (como a de recuperação de documentos).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Confirme que, ao fazer duplo clique num ficheiro DOC ou DOCX, o LibreOffice Writer abre normalmente, sem mensagens a interromper.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. O LibreOffice é procurado em /usr/lib/libreoffice/program e nas outras pastas habituais. Se estiver instalado noutro sítio, defina ZOZAVEVED_OFFICE_DIR com a sua pasta program.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Um convite precisa de -o ou --pdf, ou de ambos. Um dado não indicado fica vazio
 vazio retira a sua frase. Cada TEXT é usado exatamente como foi escrito.
 
 O ficheiro de dados é CSV (RFC 4180, UTF-8) com uma linha de cabeçalho que nomeia as oito colunas
-%1 por qualquer ordem, e pode ter uma coluna "Wording": o código da língua de cada linha.
+%1 por qualquer ordem.
+Uma coluna opcional &quot;Wording&quot; dá o código da língua de cada linha.
 
 Um ficheiro existente só é substituído quando a nova versão estiver completa.
 Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
 2 se a linha de comandos está errada, 130 se um lote foi interrompido.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Os dados são demasiado longos para caber no convite. Encurte: %1.</translation>
     </message>
 </context>
 </TS>

@@ -147,6 +147,29 @@
     </message>
 </context>
 <context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>Не удалось обычным образом запустить LibreOffice Writer.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Убедитесь, что LibreOffice Writer установлен на этом компьютере (в Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Откройте LibreOffice Writer обычным образом и убедитесь, что сразу открывается пустой документ без мешающих окон (например, окна восстановления документов).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Убедитесь, что по двойному щелчку на файле DOC или DOCX LibreOffice Writer открывается обычным образом, без мешающих сообщений.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice ищется в /usr/lib/libreoffice/program и других обычных папках. Если он установлен в другом месте, укажите его папку program в ZOZAVEVED_OFFICE_DIR.</translation>
+    </message>
+</context>
+<context>
     <name>MakeOptions</name>
     <message>
         <source>Start from the example wedding; the detail options override it.</source>
@@ -212,7 +235,7 @@ One invitation needs -o or --pdf, or both. A detail that is not given is empty, 
 empty detail removes its phrase. Every TEXT is used exactly as typed.
 
 The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order, and may have a &quot;Wording&quot; column: each row&apos;s language code.
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
 
 An existing file is replaced only once its new version is complete.
 Exit status: 0 when every invitation was made, 1 when something failed,
@@ -223,12 +246,20 @@ Exit status: 0 when every invitation was made, 1 when something failed,
 значение убирает свою фразу. Каждый TEXT используется ровно так, как набран.
 
 Файл данных — CSV (RFC 4180, UTF-8) со строкой заголовка, где названы восемь столбцов
-%1 в любом порядке; столбец "Wording" может задать код языка каждой строки.
+%1 в любом порядке.
+Необязательный столбец &quot;Wording&quot; задаёт код языка каждой строки.
 
 Существующий файл заменяется только после того, как его новая версия записана полностью.
 Код возврата: 0, если сделаны все приглашения, 1, если что-то не удалось,
 2 при неверной командной строке, 130, если пакет был прерван.
 </translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Данные слишком длинные и не помещаются на приглашении. Сократите: %1.</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,9 @@
 #include "app/Forms.h"
+#include "app/IsInstalled.h"
 #include "base/Failure.h"
 #include "base/ProgramEnd.h"
 #include "base/Settings.h"
+#include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/PreparedTemplate.h"
@@ -115,6 +117,26 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     // As wide as the preview shows it at its largest zoom (1.5) on this screen, and no wider.
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 792);
     EXPECT_EQ(preview.Zoom_Ori->pictureTwips(), QSizeF(7920, 6120));
+}
+
+TEST_F(Generation, ARefusalAndTheStartUpMessageSpeakTheUsersLanguage)
+{
+    Translations::install(QLocale("de_DE"));
+    type(WeddingSets::tooLong().front().set.values);
+    details->PushButton1->click();
+    Translations::install(QLocale("en_US"));
+    ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: "))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(boxes.shown[0].text.contains("Wedding")) << boxes.shown[0].text.toStdString();
+
+    Translations::install(QLocale("ru_RU"));
+    const QString russian = IsInstalled::WordUnavailableMessage();
+    Translations::install(QLocale("en_US"));
+    EXPECT_TRUE(russian.startsWith("Error 842001. Не удалось обычным образом запустить LibreOffice Writer.\n\n1. "))
+        << russian.toStdString();
+    EXPECT_TRUE(IsInstalled::WordUnavailableMessage().startsWith(
+        "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n1. Please make sure"));
 }
 
 TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEnglish)

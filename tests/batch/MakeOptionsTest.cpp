@@ -1,4 +1,5 @@
 #include "base/Failure.h"
+#include "base/Translations.h"
 #include "batch/MakeCommand.h"
 #include "batch/MakeOptions.h"
 #include "core/invitation/DetailTable.h"
@@ -90,6 +91,21 @@ TEST(MakeOptions, WordingIsEnglishUnlessChosen)
     EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc", "--wording", "ru"}).wording, "ru");
     EXPECT_EQ(MakeOptions::parse({"--batch", "d.csv", "--out-dir", "x", "--wording=fr"}).wording, "fr");
     EXPECT_TRUE(MakeOptions::usage().contains("--wording <CODE>"));
+}
+
+TEST(MakeOptions, HelpSpeaksTheUsersLanguage)
+{
+    Translations::install(QLocale("de_DE"));
+    const QString german = MakeOptions::usage();
+    Translations::install(QLocale("en_US"));
+    EXPECT_TRUE(german.startsWith("Aufruf: zozaveved-make [Optionen]\nFüllt die Vorlage der Hochzeitseinladung aus"))
+        << german.toStdString();
+    EXPECT_TRUE(german.contains("--wording <CODE>          Die Sprache der festen Texte der Karte")) << german.toStdString();
+    EXPECT_TRUE(german.contains("Zeigt Hilfe zu den Kommandozeilenoptionen an.")) << german.toStdString();
+    const QString english = MakeOptions::usage();
+    EXPECT_TRUE(english.startsWith("Usage: zozaveved-make [options]\nFills the wedding invitation template"));
+    EXPECT_TRUE(english.contains("\"Wedding Location\", in any order. An optional \"Wording\" column gives each row's "
+                                 "language code.\n"));
 }
 
 TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)

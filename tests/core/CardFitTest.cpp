@@ -20,6 +20,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -59,6 +60,7 @@ const QRectF TextFrames[] = {inPoints(CardGeometry::LeftCard), inPoints(CardGeom
 // The cut lines: whatever lies inside one is printed on that card.
 const QRectF Cards[] = {QRectF(31.2, 54, 360, 504), QRectF(401, 54, 360, 504)};
 const double OrnamentTop = CardGeometry::OrnamentTop / 20.0;
+const double CutInstructionBottom = 31.5 + 18.95;  // its text box, above the cards' cut lines
 const double Tolerance = 1.0;  // points
 
 QList<Word> onCard(const QList<Word>& words, int card)
@@ -264,10 +266,16 @@ TEST(CardFit, EveryWordingReadsInItsLanguageAndFitsBothCardsAsPrinted)
             QStringList typed;
             for (const QString& value : sets[s].values)
                 typed += value.split(' ', Qt::SkipEmptyParts);
+            // The cut instruction on one line inside its box, clear of the cut line below it.
             QString cut;
+            QSet<int> cutLines;
             for (const Word& word : page)
-                if (!Cards[0].contains(word.box.center()) && !Cards[1].contains(word.box.center()))
+                if (!Cards[0].contains(word.box.center()) && !Cards[1].contains(word.box.center())) {
                     cut += word.text;
+                    cutLines.insert(qRound(word.box.top() * 10));
+                    EXPECT_LE(word.box.bottom(), CutInstructionBottom + Tolerance) << word.text.toStdString();
+                }
+            EXPECT_EQ(cutLines.size(), 1);
             EXPECT_EQ(squeezed(cut), squeezed(fixed.first()));
             for (int card = 0; card < 2; ++card) {
                 const QList<Word> words = onCard(page, card);
