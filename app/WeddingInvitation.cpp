@@ -12,7 +12,6 @@
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
-#include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
 #include "core/invitation/Wording.h"
@@ -61,7 +60,7 @@ QString previewBitmapPath()
 
 }  // namespace
 
-Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresenter& presenter)
+Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& style, InvitationPresenter& presenter)
 {
     GuardedProcedure step("WeddingInvitation.GenerateWeddingInvitation");
     Made made;
@@ -96,7 +95,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
             Files::DeleteFileQuietly(templatePath);
             MessageBoxes::show(made.tooLong);
         });
-        PrepareNext();
+        PrepareNext(style);
         return made;
     };
     // A page of text pasted into a field is refused before the office sees it.
@@ -104,12 +103,12 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
     if (!made.tooLong.isEmpty())
         return refuse();
 
-    step.run(172, [&] { templateBytes = InvitationTemplate::bytes(); });
+    step.run(172, [&] { templateBytes = style.templateBytes(); });
     step.run(174, [&] {
         templatePath = WorkFolder::file("template.doc");
         Files::WriteBytesToFile(templateBytes, templatePath);
     });
-    step.run(176, [&] { session.emplace(); });
+    step.run(176, [&] { session.emplace(style); });
     // The template opened while the user was reading, when there is one: see PrepareNext. Its
     // fixed phrases take the chosen wording before the details go in; a stored code that this
     // version does not know gives the template's own English.
@@ -151,7 +150,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
             session->closeLater();
     });
     step.run(248, [&] { session.reset(); });
-    step.run(254, [&] { CreatePreviewBitmap(outputPath); });
+    step.run(254, [&] { CreatePreviewBitmap(outputPath, style); });
     step.run(256, [&] { presenter.restoreDetailsPointer(); });
     step.run(258, [&] {
         QImage picture;
@@ -162,7 +161,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
         made.picture = picture;
     });
     step.run(260, [&] {
-        presenter.setDocument(outputPath);
+        presenter.setDocument(outputPath, style);
         if (QFile::exists(outputPath))
             made.document = outputPath;
     });
@@ -170,25 +169,25 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, InvitationPresente
     step.run(264, [&] { presenter.hideDetails(); });
     step.run(266, [&] { Files::DeleteFileQuietly(previewBitmapPath()); });
     step.run(268, [&] { Files::DeleteFileQuietly(templatePath); });
-    PrepareNext();
+    PrepareNext(style);
     return made;
 }
 
-void PrepareNext()
+void PrepareNext(const CardStyle& style)
 {
     // A moment later, so that the window the user is to look at is drawn first.
-    QTimer::singleShot(std::chrono::milliseconds(150), [] { InvitationSession::prepareNext(); });
+    QTimer::singleShot(std::chrono::milliseconds(150), [style] { InvitationSession::prepareNext(style); });
 }
 
-void CreatePreviewBitmap(const QString& documentPath)
+void CreatePreviewBitmap(const QString& documentPath, const CardStyle& style)
 {
-    InvitationSession session;
+    InvitationSession session(style);
     session.open(documentPath);
-    QGuiApplication::clipboard()->setImage(session.render(PreviewPicture::widthForScreen(qGuiApp->devicePixelRatio())));
+    QGuiApplication::clipboard()->setImage(session.render(session.previewWidth(qGuiApp->devicePixelRatio())));
     QImage picture = Clipboard::GetClipboardPicture();
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");
-    PreviewPicture::setResolution(picture);
+    PreviewPicture::setResolution(picture, style.page().width());
     const QString path = previewBitmapPath();
     if (!picture.save(path, "BMP"))
         throw Failure(QString("Cannot write the preview picture %1.").arg(QDir::toNativeSeparators(path)));

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 
+class CardStyle;
 class InvitationPresenter;
 class WeddingDetails;
 
@@ -20,15 +21,16 @@ struct Made {
 
 // The numbered, guarded procedure of the error report: a failing step is reported and the
 // next one runs. What it made is handed to `presenter` and returned.
-Made GenerateWeddingInvitation(const WeddingDetails& details, InvitationPresenter& presenter);
+Made GenerateWeddingInvitation(const WeddingDetails& details, const CardStyle& style,
+                               InvitationPresenter& presenter);
 
 // Has the template opened for the next generation a moment after the window that was just
 // shown is drawn (after start-up and after every generation), so that the user does not wait
 // for it.
-void PrepareNext();
+void PrepareNext(const CardStyle& style);
 
 // Renders page 1 of the document through the clipboard into temp.bmp in the work folder.
 // Errors pass to the caller.
-void CreatePreviewBitmap(const QString& documentPath);
+void CreatePreviewBitmap(const QString& documentPath, const CardStyle& style);
 
 }  // namespace WeddingInvitation

@@ -4,6 +4,7 @@
 #include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
 #include "base/Translations.h"
+#include "core/invitation/CardStyle.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char* argv[])
 
     Form1& details = Forms::form1();
     details.present();
-    WeddingInvitation::PrepareNext();
+    WeddingInvitation::PrepareNext(CardStyle::stored());
     const int result = QApplication::exec();
     Forms::unloadAll();
     MessageBoxes::install(nullptr);

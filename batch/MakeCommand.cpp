@@ -161,7 +161,8 @@ int MakeCommand::makeOne(const MakeOptions& options)
         return Interrupted;
     }
     try {
-        invitations->make(options.details, {options.output, options.preview, options.pdf}, options.wording);
+        invitations->make(options.details, {options.output, options.preview, options.pdf}, CardStyle(),
+                          options.wording);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
@@ -264,7 +265,7 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
             break;
         const WorkerProtocol::Job job = jobOf(row);
         try {
-            invitations->make(job.details, job.files, job.wording);
+            invitations->make(job.details, job.files, CardStyle(), job.wording);
             progress.finished(job.row, {});
         } catch (const Failure& failure) {
             progress.finished(job.row, failure.description());

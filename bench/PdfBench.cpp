@@ -7,26 +7,12 @@
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/WeddingDetails.h"
 
-#include "BenchFolder.h"
+#include "BenchOffice.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-Office& office()
-{
-    QString whyNot;
-    Office* loaded = Office::load(&whyNot, WorkFolder::path());
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
-        std::exit(1);
-    }
-    return *loaded;
-}
 
 // The sample invitation, filled, fitted and saved once.
 QString savedInvitation()
@@ -34,7 +20,7 @@ QString savedInvitation()
     static const QString path = [] {
         const QString templatePath = WorkFolder::file("template.doc");
         Invitation::writeTemplate(templatePath);
-        InvitationSession session(office());
+        InvitationSession session(benchOffice());
         session.open(templatePath);
         session.fill(WeddingDetails::sample());
         session.fit(WeddingDetails::sample());
@@ -48,7 +34,7 @@ QString savedInvitation()
 void BM_ReopenAndRender(benchmark::State& state)
 {
     for (auto _ : state) {
-        InvitationSession session(office());
+        InvitationSession session(benchOffice());
         session.open(savedInvitation());
         benchmark::DoNotOptimize(session.render());
     }
@@ -59,7 +45,7 @@ void BM_ReopenRenderAndExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
     for (auto _ : state) {
-        InvitationSession session(office());
+        InvitationSession session(benchOffice());
         session.open(savedInvitation());
         benchmark::DoNotOptimize(session.render());
         session.exportPdf(pdf);
@@ -71,7 +57,7 @@ BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_ExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
-    InvitationSession session(office());
+    InvitationSession session(benchOffice());
     session.open(savedInvitation());
     for (auto _ : state)
         session.exportPdf(pdf);
@@ -82,18 +68,6 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[])
 {
-    BenchFolder home;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    savedInvitation();  // the office loaded and the invitation made before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The office goes first: it writes its profile as it goes, and the folders go after it.
-    InvitationSession::shutDown();
-    WorkFolder::remove();
-    std::fflush(stdout);
-    home.remove();
-    std::_Exit(0);
+    // The invitation is made before any timing.
+    runOfficeBenchmarks(argc, argv, [] { savedInvitation(); });
 }

@@ -135,7 +135,7 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in libreoffice-writer-nogui fonts-liberation2 fonts-urw-base35 \
-        fonts-linuxlibertine libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        fonts-linuxlibertine fonts-ebgaramond fonts-lato libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
       grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = zozaveved ] || fail "the package is not named zozaveved"

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Design wählen</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+</context>
+<context>
     <name>DetailTable</name>
     <message>
         <source>Bride&apos;s Name:</source>
@@ -144,6 +159,10 @@
     <message>
         <source>Save as PDF...</source>
         <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Design wählen...</translation>
     </message>
 </context>
 <context>

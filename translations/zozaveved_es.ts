@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Elegir diseño</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta (EE. UU.)</translation>
+    </message>
+</context>
+<context>
     <name>DetailTable</name>
     <message>
         <source>Bride&apos;s Name:</source>
@@ -144,6 +159,10 @@
     <message>
         <source>Save as PDF...</source>
         <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Elegir diseño...</translation>
     </message>
 </context>
 <context>

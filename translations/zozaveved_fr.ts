@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Choisir le modèle</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+</context>
+<context>
     <name>DetailTable</name>
     <message>
         <source>Bride&apos;s Name:</source>
@@ -144,6 +159,10 @@
     <message>
         <source>Save as PDF...</source>
         <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Choisir le modèle...</translation>
     </message>
 </context>
 <context>

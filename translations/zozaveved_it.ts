@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT">
 <context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Scegli il modello</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Carta:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettera USA</translation>
+    </message>
+</context>
+<context>
     <name>DetailTable</name>
     <message>
         <source>Bride&apos;s Name:</source>
@@ -144,6 +159,10 @@
     <message>
         <source>Save as PDF...</source>
         <translation>Salva come PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Scegli il modello...</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Выбор оформления</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Бумага:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+</context>
+<context>
     <name>DetailTable</name>
     <message>
         <source>Bride&apos;s Name:</source>
@@ -144,6 +159,10 @@
     <message>
         <source>Save as PDF...</source>
         <translation>Сохранить как PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Выбрать оформление...</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,6 @@
 #include "base/Files.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
-#include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include <QDir>
@@ -44,9 +43,9 @@ QString drawStem(QRandomGenerator& random)
 
 }  // namespace
 
-void writeTemplate(const QString& path)
+void writeTemplate(const QString& path, const CardStyle& style)
 {
-    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(style.templateBytes(), path);
 }
 
 void refuseAbsurdLengths(const WeddingDetails& details)

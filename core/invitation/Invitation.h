@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+
 #include <QString>
 
 class QRandomGenerator;
@@ -10,8 +12,8 @@ class WeddingDetails;
 // throws a Failure that says what went wrong.
 namespace Invitation {
 
-// Writes the template the program carries out as `path`, unchanged.
-void writeTemplate(const QString& path);
+// Writes the template of `style` that the program carries out as `path`, unchanged.
+void writeTemplate(const QString& path, const CardStyle& style = CardStyle());
 
 // Throws DetailsTooLong for details far longer than any card could hold, without asking the
 // office anything, so that a pasted page of text never reaches it.

@@ -45,19 +45,32 @@ struct WorkFile {
 
 InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
 {
-    mTemplatePath = WorkFolder::file("template.doc");
-    Invitation::writeTemplate(mTemplatePath);
+    templateOf(CardStyle());
 }
 
-void InvitationMaker::make(const WeddingDetails& details, const Files& files, const QString& wording)
+QString InvitationMaker::templateOf(const CardStyle& style)
+{
+    const QString key = style.design().name() + "-" + Papers::fileStem(style.paper());
+    QString& path = mTemplates[key];
+    if (path.isEmpty() || !QFile::exists(path)) {
+        // The specified card keeps the name it always had.
+        const QString name = style == CardStyle() ? "template.doc" : "template-" + key + ".doc";
+        Invitation::writeTemplate(WorkFolder::file(name), style);
+        path = WorkFolder::file(name);
+    }
+    return path;
+}
+
+void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style,
+                           const QString& wording)
 {
     Invitation::refuseAbsurdLengths(details);
     // The office writes into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
-    InvitationSession session(mOffice);
-    session.open(mTemplatePath);
+    InvitationSession session(mOffice, style);
+    session.open(templateOf(style));
     session.applyWording(wording);
     session.fill(details);
     session.fit(details);

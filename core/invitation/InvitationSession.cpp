@@ -10,7 +10,6 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreparedTemplate.h"
-#include "core/invitation/PrintLayout.h"
 #include "core/invitation/WeddingDetails.h"
 #include "core/invitation/Wording.h"
 
@@ -26,9 +25,9 @@ constexpr int BandHeight = 512;
 
 }  // namespace
 
-InvitationSession::InvitationSession() : InvitationSession(Office::running()) {}
+InvitationSession::InvitationSession(const CardStyle& style) : InvitationSession(Office::running(), style) {}
 
-InvitationSession::InvitationSession(Office& office) : mOffice(office) {}
+InvitationSession::InvitationSession(Office& office, const CardStyle& style) : mOffice(office), mStyle(style) {}
 
 InvitationSession::~InvitationSession() = default;
 
@@ -41,7 +40,7 @@ OfficeDocument& InvitationSession::document()
 
 void InvitationSession::takeTemplate(const QString& templatePath)
 {
-    mDocument = PreparedTemplate::take(mOffice, templatePath);
+    mDocument = PreparedTemplate::take(mOffice, templatePath, mStyle);
 }
 
 void InvitationSession::open(const QString& path)
@@ -96,14 +95,25 @@ void InvitationSession::exportPdf(const QString& path)
 
 QImage InvitationSession::render(int pixelWidth)
 {
-    return PreviewPicture::render(document(), pixelWidth);
+    return PreviewPicture::render(document(), pixelWidth, mStyle.page().width());
+}
+
+QImage InvitationSession::renderCard(int pixelWidth)
+{
+    const QRect card = mStyle.geometry().leftCut.translated(document().firstPage().topLeft());
+    return document().renderArea(card, QSize(pixelWidth, int(qint64(pixelWidth) * card.height() / card.width())));
+}
+
+int InvitationSession::previewWidth(double devicePixelRatio) const
+{
+    return PreviewPicture::widthForScreen(devicePixelRatio, mStyle.page().width());
 }
 
 void InvitationSession::paint(QPainter& painter, const QRectF& target, int dotsPerInch)
 {
     const QRect page = document().firstPage();
-    const QSize pixels(qRound(PrintLayout::Page.width() / 72 * dotsPerInch),
-                       qRound(PrintLayout::Page.height() / 72 * dotsPerInch));
+    const QSize pixels(qRound(mStyle.page().width() / 72 * dotsPerInch),
+                       qRound(mStyle.page().height() / 72 * dotsPerInch));
     const auto documentY = [&](int pixelRow) { return page.y() + int(qint64(pixelRow) * page.height() / pixels.height()); };
     for (int top = 0; top < pixels.height(); top += BandHeight) {
         const int height = std::min(BandHeight, pixels.height() - top);
@@ -143,10 +153,10 @@ void InvitationSession::writePdf(const QString& documentPath, const QString& tar
     QFile::remove(exported);
 }
 
-void InvitationSession::prepareNext()
+void InvitationSession::prepareNext(const CardStyle& style)
 {
     try {
-        PreparedTemplate::prepare(Office::running());
+        PreparedTemplate::prepare(Office::running(), style);
     } catch (const Failure&) {
         // No office: the next generation reports it where it needs the office.
     }

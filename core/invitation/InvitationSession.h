@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/PreviewPicture.h"
 
 #include <QImage>
@@ -20,9 +21,10 @@ class WeddingDetails;
 // Failure that says what went wrong; the fit throws DetailsTooLong.
 class InvitationSession {
 public:
-    // On the office loaded in this process; throws a Failure when none could be loaded.
-    InvitationSession();
-    explicit InvitationSession(Office& office);
+    // An invitation of `style`, on the office loaded in this process; throws a Failure when
+    // none could be loaded.
+    explicit InvitationSession(const CardStyle& style = CardStyle());
+    explicit InvitationSession(Office& office, const CardStyle& style = CardStyle());
     // Closes the open document.
     ~InvitationSession();
     InvitationSession(const InvitationSession&) = delete;
@@ -56,6 +58,10 @@ public:
     void exportPdf(const QString& path);
     // Page 1 with its floating shapes, as the preview shows it.
     QImage render(int pixelWidth = PreviewPicture::PixelWidth);
+    // The left card within its cut lines, `pixelWidth` pixels wide: a picture of one card.
+    QImage renderCard(int pixelWidth);
+    // As wide as the preview shows the page at its largest zoom on a screen of that ratio.
+    int previewWidth(double devicePixelRatio) const;
     // Page 1 at `dotsPerInch`, painted over `target` (in the painter's coordinates), in bands
     // so that a page at printer resolution never lies in memory whole.
     void paint(QPainter& painter, const QRectF& target, int dotsPerInch);
@@ -73,7 +79,7 @@ public:
     // Opens the template for the next session a moment's work ahead, and closes documents
     // handed over by closeLater. Errors are not reported: without a prepared template,
     // takeTemplate opens it as before.
-    static void prepareNext();
+    static void prepareNext(const CardStyle& style = CardStyle());
     // Closes every document kept for later and shuts the office down; no session may be used
     // afterwards. The owner of the process calls it before the end (the office writes its
     // profile as it goes).
@@ -83,5 +89,6 @@ private:
     OfficeDocument& document();
 
     Office& mOffice;
+    CardStyle mStyle;
     std::unique_ptr<OfficeDocument> mDocument;
 };

@@ -15,6 +15,7 @@ namespace {
 // Closed only by take() and discard(): a document closed after the office went at the end of
 // the process would take the process down with it.
 OfficeDocument* kept = nullptr;
+CardStyle keptStyle;
 std::vector<OfficeDocument*> toClose;
 
 void closeHandedOver()
@@ -30,26 +31,28 @@ void closeLater(std::unique_ptr<OfficeDocument> document)
         toClose.push_back(document.release());
 }
 
-void prepare(Office& office)
+void prepare(Office& office, const CardStyle& style)
 {
     closeHandedOver();
-    if (kept)
+    if (kept && keptStyle == style)
         return;
+    delete std::exchange(kept, nullptr);
     try {
         // A folder of its own, so that the work folder's files stay those of the generations.
         const QString folder = WorkFolder::file("prepared");
         QDir().mkpath(folder);
         const QString path = folder + "/template.doc";
-        Invitation::writeTemplate(path);
+        Invitation::writeTemplate(path, style);
         kept = office.open(path).release();
+        keptStyle = style;
     } catch (...) {
         kept = nullptr;
     }
 }
 
-std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath)
+std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath, const CardStyle& style)
 {
-    if (kept)
+    if (kept && keptStyle == style)
         return std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr));
     return office.open(templatePath);
 }

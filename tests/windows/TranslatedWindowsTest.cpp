@@ -2,11 +2,13 @@
 // caption translated, and none cut off by its control.
 #include "base/Translations.h"
 #include "windows/details/Form1.h"
+#include "windows/preview/DesignGallery.h"
 #include "windows/preview/Form2.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -75,6 +77,10 @@ TEST(TranslatedWindows, EveryCaptionIsInTheUsersLanguageAndFitsItsControl)
         EXPECT_EQ(preview.PushButton8->text(), QString::fromUtf8(language.backButton));
         expectNothingClipped(details);
         expectNothingClipped(preview);
+        DesignGallery gallery(CardStyle(), {}, nullptr);
+        gallery.layout()->activate();
+        expectNothingClipped(gallery);
+        EXPECT_EQ(gallery.windowTitle() == "Choose Design", QString(language.startButton) == "Start Creating Template");
     }
     Translations::install(QLocale("en_US"));
 }

@@ -15,6 +15,7 @@
 #include "windows/preview/PictureBox.h"
 
 #include <QCloseEvent>
+#include <optional>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPrintDialog>
@@ -323,7 +324,7 @@ void Form2::mnuPrint_Click()
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QPrinter printer(QPrinter::HighResolution);
-    InvitationPrinter::setUp(printer);
+    InvitationPrinter::setUp(printer, mCardStyle);
     QPrintDialog dialog(&printer, this);
     bool accepted = false;
     print.run(100, [&] { accepted = dialog.exec() == QDialog::Accepted; });
@@ -335,12 +336,12 @@ void Form2::PrintTo(QPrinter& printer)
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QString tooSmall;
-    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer); });
+    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer, mCardStyle); });
     if (!tooSmall.isEmpty()) {
         MessageBoxes::show(tooSmall);
         return;
     }
-    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer); });
+    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer, mCardStyle); });
 }
 
 void Form2::PushButton8_Click()
@@ -370,6 +371,35 @@ void Form2::Form_Unload()
 void Form2::setBackAction(std::function<void()> showDetails)
 {
     mShowDetails = std::move(showDetails);
+}
+
+void Form2::setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<void(const CardStyle&)> remake)
+{
+    mThumbnail = std::move(thumbnail);
+    mRemake = std::move(remake);
+}
+
+void Form2::mnuChooseDesign_Click()
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    std::optional<CardStyle> chosen;
+    choose.run(100, [&] {
+        DesignGallery gallery(mCardStyle, mThumbnail, this);
+        if (gallery.exec() == QDialog::Accepted)
+            chosen = gallery.chosen();
+    });
+    if (chosen)
+        applyDesign(*chosen);
+}
+
+void Form2::applyDesign(const CardStyle& style)
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    choose.run(102, [&] { style.store(); });
+    choose.run(104, [&] {
+        if (mRemake)
+            mRemake(style);
+    });
 }
 
 void Form2::apply()
@@ -447,6 +477,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         QMenu menu(this);
         menu.addAction(QCoreApplication::translate("Form2", "Print..."), this, [this] { mnuPrint_Click(); });
         menu.addAction(QCoreApplication::translate("Form2", "Save as PDF..."), this, [this] { mnuSaveAsPdf_Click(); });
+        menu.addSeparator();
+        menu.addAction(QCoreApplication::translate("Form2", "Choose Design..."), this, [this] { mnuChooseDesign_Click(); });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

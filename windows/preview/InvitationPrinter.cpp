@@ -18,29 +18,29 @@ constexpr int MostDotsPerInch = 600;
 
 }  // namespace
 
-void setUp(QPrinter& printer)
+void setUp(QPrinter& printer, const CardStyle& style)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(QPageSize(style.paper() == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
     printer.setFullPage(true);
 }
 
 namespace {
 
-PrintLayout layoutOn(const QPrinter& printer)
+PrintLayout layoutOn(const QPrinter& printer, const CardStyle& style)
 {
     const QPageLayout page = printer.pageLayout();
     // The printable part of the sheet: the sheet less the printer's smallest margins.
     const QRectF sheet = page.fullRect(QPageLayout::Point);
     const QMarginsF margins = page.minimumMargins();
-    return PrintLayout(sheet.size(), sheet.marginsRemoved(margins));
+    return PrintLayout(sheet.size(), sheet.marginsRemoved(margins), style);
 }
 
 }  // namespace
 
-QString whyNot(const QPrinter& printer)
+QString whyNot(const QPrinter& printer, const CardStyle& style)
 {
-    if (layoutOn(printer).fits())
+    if (layoutOn(printer, style).fits())
         return {};
     const QRectF sheet = printer.pageLayout().fullRect(QPageLayout::Inch);
     return QString("The sheet (%1 x %2 inches) is too small for both cards side by side at their true size "
@@ -49,14 +49,14 @@ QString whyNot(const QPrinter& printer)
         .arg(sheet.height(), 0, 'f', 2);
 }
 
-void print(const QString& documentPath, QPrinter& printer)
+void print(const QString& documentPath, QPrinter& printer, const CardStyle& style)
 {
     printer.setFullPage(true);
-    if (const QString problem = whyNot(printer); !problem.isEmpty())
+    if (const QString problem = whyNot(printer, style); !problem.isEmpty())
         throw Failure(problem);
-    const PrintLayout layout = layoutOn(printer);
+    const PrintLayout layout = layoutOn(printer, style);
 
-    InvitationSession session;
+    InvitationSession session(style);
     session.open(documentPath);
     const int dotsPerInch = std::min(printer.resolution(), MostDotsPerInch);
     // Printer pixels a point, and where the page goes in printer pixels.
