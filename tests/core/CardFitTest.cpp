@@ -385,8 +385,9 @@ TEST(Invitation, RefusesAbsurdLengthsWithoutTheOffice)
 TEST(InvitationMaker, RefusesAnAbsurdLengthBeforeOpeningTheTemplate)
 {
     InvitationMaker maker(sharedOffice());
-    // Without its template the maker fails as soon as the office is asked to open it.
-    ASSERT_TRUE(QFile::remove(WorkFolder::file("template.doc")));
+    // With its template spoilt the maker fails as soon as the office is asked to open it. (A
+    // missing template would be written again.)
+    Files::WriteBytesToFile("not a document", WorkFolder::file("template.doc"));
     const QString out = TestEnvironment::newFolder("absurd") + "/invitation.doc";
 
     WeddingDetails absurd = WeddingDetails::sample();
