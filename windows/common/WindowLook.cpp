@@ -1,11 +1,11 @@
 #include "windows/common/WindowLook.h"
 
 #include <QFontMetrics>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <QScreen>
+#include <QStyle>
+#include <algorithm>
 
 namespace WindowLook {
 
