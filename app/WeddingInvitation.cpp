@@ -6,18 +6,23 @@
 #include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
+#include "base/Settings.h"
 #include "base/WorkFolder.h"
+#include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/invitation/Wording.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
 #include <optional>
 
 namespace WeddingInvitation {
@@ -29,6 +34,22 @@ InvitationSession& started(std::optional<InvitationSession>& session)
     if (!session)
         throw Failure("The office engine is not running.");
     return *session;
+}
+
+// The refusal in the user's language. A translation names the details as the window's labels
+// do; English names them by their keys, as the refusal itself does.
+QString tooLongMessage(const DetailsTooLong& refusal)
+{
+    QStringList names;
+    for (const QString& key : refusal.keys()) {
+        const Detail& detail = *std::find_if(DetailTable::inWindowOrder().begin(), DetailTable::inWindowOrder().end(),
+                                             [&](const Detail& d) { return key == QLatin1String(d.key); });
+        const QString label = QCoreApplication::translate("DetailTable", detail.label);
+        names << (label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed());
+    }
+    return QCoreApplication::translate("WeddingInvitation",
+                                       "The details are too long to fit on the invitation. Please shorten: %1.")
+        .arg(names.join(", "));
 }
 
 // The picture that CreatePreviewBitmap writes and the generation loads and deletes.
@@ -61,7 +82,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
         try {
             check();
         } catch (const DetailsTooLong& refusal) {
-            made.tooLong = refusal.description();
+            made.tooLong = tooLongMessage(refusal);
         }
     };
     auto refuse = [&] {
@@ -88,8 +109,13 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
         Files::WriteBytesToFile(templateBytes, templatePath);
     });
     step.run(176, [&] { session.emplace(style); });
-    // The template opened while the user was reading, when there is one: see PrepareNext.
-    step.run(178, [&] { started(session).takeTemplate(templatePath); });
+    // The template opened while the user was reading, when there is one: see PrepareNext. Its
+    // fixed phrases take the chosen wording before the details go in; a stored code that this
+    // version does not know gives the template's own English.
+    step.run(178, [&] {
+        started(session).takeTemplate(templatePath);
+        session->applyWording(Wording::namedOrEnglish(Settings::ReadSetting("Wording", Wording::English)).code());
+    });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:
     // the cut lines and the frames are never touched.

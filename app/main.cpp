@@ -3,6 +3,7 @@
 #include "base/MessageBoxes.h"
 #include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
+#include "base/Translations.h"
 #include "core/invitation/CardStyle.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
@@ -24,6 +25,7 @@ int main(int argc, char* argv[])
     FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    Translations::install();
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);
 

@@ -123,7 +123,7 @@ int BatchWorker::serve()
             ::kill(::getpid(), SIGKILL);
         QByteArray reply;
         try {
-            maker->make(job->details, job->files);
+            maker->make(job->details, job->files, CardStyle(), job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {
             reply = WorkerProtocol::failedLine(job->row, failure.description());

@@ -3,12 +3,16 @@
 #include "base/Failure.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailText.h"
+#include "core/invitation/Wording.h"
 
 #include <QDir>
 #include <QFile>
 #include <QStringDecoder>
 
 namespace {
+
+// The optional column of each row's wording.
+const char* const WordingColumn = "Wording";
 
 struct Record {
     int line = 0;
@@ -129,7 +133,9 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
     const Record& header = all.first();
     QStringList columnKeys;
     for (const QString& column : header.fields) {
-        const QString key = WeddingDetails::keyNamed(column);
+        const QString key = column.trimmed().compare(WordingColumn, Qt::CaseInsensitive) == 0
+                                ? QString(WordingColumn)
+                                : WeddingDetails::keyNamed(column);
         if (key.isEmpty())
             fail(name, header.line, QString("unknown column \"%1\"; the columns are %2.")
                                         .arg(column, DetailTable::keys().join(", ")));
@@ -154,8 +160,14 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
                                         .arg(columnKeys.size()));
         Row row;
         row.line = record.line;
-        for (qsizetype c = 0; c < columnKeys.size(); ++c)
-            row.details.set(columnKeys[c], record.fields[c]);
+        for (qsizetype c = 0; c < columnKeys.size(); ++c) {
+            if (columnKeys[c] == WordingColumn)
+                row.wording = record.fields[c].trimmed();
+            else
+                row.details.set(columnKeys[c], record.fields[c]);
+        }
+        if (!row.wording.isEmpty() && !Wording::codes().contains(row.wording))
+            fail(name, record.line, QString("unknown wording \"%1\". %2").arg(row.wording, Wording::knownList()));
         try {
             DetailText::check(row.details, QString("row %1").arg(r));
         } catch (const Failure& failure) {

@@ -161,7 +161,8 @@ int MakeCommand::makeOne(const MakeOptions& options)
         return Interrupted;
     }
     try {
-        invitations->make(options.details, {options.output, options.preview, options.pdf});
+        invitations->make(options.details, {options.output, options.preview, options.pdf}, CardStyle(),
+                          options.wording);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
@@ -198,7 +199,8 @@ int MakeCommand::makeBatch(const MakeOptions& options)
         // What each row writes and says, worked out when it is needed.
         const auto jobOf = [&options, &rows, count, folder, pages](int row) {
             const QString name = batchName(row, count);
-            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}}};
+            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}},
+                                    rows[row - 1].wording.isEmpty() ? options.wording : rows[row - 1].wording};
             if (options.batchPreviews)
                 job.files.picture = folder + "/" + name + ".png";
             if (options.batchPdfs)
@@ -263,7 +265,7 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
             break;
         const WorkerProtocol::Job job = jobOf(row);
         try {
-            invitations->make(job.details, job.files);
+            invitations->make(job.details, job.files, CardStyle(), job.wording);
             progress.finished(job.row, {});
         } catch (const Failure& failure) {
             progress.finished(job.row, failure.description());

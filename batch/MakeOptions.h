@@ -18,6 +18,9 @@ struct MakeOptions {
     QString output;
     QString preview;
     QString pdf;
+    // The language of the card's fixed words, a Wording code; for a batch, of the rows that do
+    // not name one.
+    QString wording = "en";
 
     // A batch: the details file, the folder that receives the invitations, what each
     // invitation gets besides its document, and one PDF of them all.

@@ -30,7 +30,8 @@ QByteArray WorkerProtocol::jobLine(const Job& job)
                  {"details", QJsonArray::fromStringList(job.details.inWindowOrder())},
                  {"document", job.files.document},
                  {"picture", job.files.picture},
-                 {"pdf", job.files.pdf}});
+                 {"pdf", job.files.pdf},
+                 {"wording", job.wording}});
 }
 
 std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
@@ -48,6 +49,7 @@ std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
         job.details.set(details[i].key, values[i].toString());
     job.files = {message->value("document").toString(), message->value("picture").toString(),
                  message->value("pdf").toString()};
+    job.wording = message->value("wording").toString(job.wording);
     return job;
 }
 

@@ -1,3 +1,4 @@
+#include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "batch/MakeCommand.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    Translations::install();
 
     const int code = MakeCommand::run(QCoreApplication::arguments().mid(1));
 

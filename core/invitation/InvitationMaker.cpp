@@ -61,7 +61,8 @@ QString InvitationMaker::templateOf(const CardStyle& style)
     return path;
 }
 
-void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style)
+void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style,
+                           const QString& wording)
 {
     Invitation::refuseAbsurdLengths(details);
     // The office writes into the private work folder, so its lock and temporary files never
@@ -70,6 +71,7 @@ void InvitationMaker::make(const WeddingDetails& details, const Files& files, co
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
     InvitationSession session(mOffice, style);
     session.open(templateOf(style));
+    session.applyWording(wording);
     session.fill(details);
     session.fit(details);
     session.save(saved.path);

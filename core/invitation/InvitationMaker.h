@@ -27,8 +27,10 @@ public:
     // every one is complete, so when filling, fitting, saving, rendering or writing fails,
     // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
     // the details do not fit the cards; details far too long are refused before the office
-    // opens anything.
-    void make(const WeddingDetails& details, const Files& files, const CardStyle& style = CardStyle());
+    // opens anything. The card's fixed phrases are in the language of `wording` (a Wording
+    // code); an unknown code is a Failure.
+    void make(const WeddingDetails& details, const Files& files, const CardStyle& style = CardStyle(),
+              const QString& wording = "en");
 
 private:
     QString templateOf(const CardStyle& style);

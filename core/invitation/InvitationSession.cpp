@@ -11,6 +11,7 @@
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreparedTemplate.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/invitation/Wording.h"
 
 #include <QDir>
 #include <QFile>
@@ -46,6 +47,12 @@ void InvitationSession::open(const QString& path)
 {
     mDocument.reset();
     mDocument = mOffice.open(path);
+}
+
+void InvitationSession::applyWording(const QString& code)
+{
+    for (const Find& search : Wording::named(code).searches())
+        document().replaceAll(search);
 }
 
 void InvitationSession::fillRow(int row, const QString& value)

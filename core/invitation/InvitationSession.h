@@ -37,6 +37,10 @@ public:
     void open(const QString& path);
     bool isOpen() const { return mDocument != nullptr; }
 
+    // Puts the card's fixed phrases in the language of wording `code` (see Wording), before
+    // the details are filled in so that no typed value is translated. English, the template's
+    // own wording, leaves the document as it is. Throws a Failure for an unknown code.
+    void applyWording(const QString& code);
     // Replaces the phrase of row `row` of the placeholder table in every text box with `value`.
     void fillRow(int row, const QString& value);
     // All eight rows, in the order of the placeholder table.

@@ -1,6 +1,9 @@
 #include "app/Forms.h"
+#include "app/IsInstalled.h"
 #include "base/Failure.h"
 #include "base/ProgramEnd.h"
+#include "base/Settings.h"
+#include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/PreparedTemplate.h"
@@ -114,6 +117,56 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     // As wide as the preview shows it at its largest zoom (1.5) on this screen, and no wider.
     EXPECT_EQ(QGuiApplication::clipboard()->image().width(), 792);
     EXPECT_EQ(preview.Zoom_Ori->pictureTwips(), QSizeF(7920, 6120));
+}
+
+TEST_F(Generation, ARefusalAndTheStartUpMessageSpeakTheUsersLanguage)
+{
+    Translations::install(QLocale("de_DE"));
+    type(WeddingSets::tooLong().front().set.values);
+    details->PushButton1->click();
+    Translations::install(QLocale("en_US"));
+    ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: "))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(boxes.shown[0].text.contains("Wedding")) << boxes.shown[0].text.toStdString();
+
+    Translations::install(QLocale("ru_RU"));
+    const QString russian = IsInstalled::WordUnavailableMessage();
+    Translations::install(QLocale("en_US"));
+    EXPECT_TRUE(russian.startsWith("Error 842001. Не удалось обычным образом запустить LibreOffice Writer.\n\n1. "))
+        << russian.toStdString();
+    EXPECT_TRUE(IsInstalled::WordUnavailableMessage().startsWith(
+        "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n1. Please make sure"));
+}
+
+TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEnglish)
+{
+    struct Case {
+        const char* stored;  // nullptr: no Wording in the store
+        const char* reception;
+    };
+    const Case cases[] = {{"de", "Im Anschluss findet ein Empfang statt"},
+                          {"ru", "После церемонии состоится банкет"},
+                          {"xx", "Reception to Follow"},
+                          {"", "Reception to Follow"},
+                          {nullptr, "Reception to Follow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        TestEnvironment::clearSettings();
+        if (c.stored)
+            Settings::WriteSetting("Wording", c.stored);
+        Forms::unloadAll();
+        details = &Forms::form1();
+        details->present();
+        details->PushButton3->click();
+        details->PushButton1->click();
+        ASSERT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+        const QString document = Forms::form2().mWordFile;
+        EXPECT_TRUE(eachValueTwice(document, SampleWedding));
+        const QString text = officeText(document);
+        EXPECT_EQ(text.count(QString::fromUtf8(c.reception)), 2) << text.toStdString();
+        EXPECT_EQ(text.contains("Cut along dotted line"), QString(c.reception) == "Reception to Follow");
+    }
 }
 
 TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)

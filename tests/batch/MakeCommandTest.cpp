@@ -357,6 +357,33 @@ TEST(MakeCommand, WrongInputIsReportedWithoutTouchingTheOffice)
     EXPECT_EQ(filesIn(folder), QStringList({"bad.csv"}));
 }
 
+TEST(MakeCommand, WordingComesFromTheRowOrTheCommandLine)
+{
+    const QString folder = TestEnvironment::newFolder("wording");
+    writeFile(folder + "/details.csv",
+              "Wording,Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,Wedding Date,Wedding Year,"
+              "Wedding Time,Wedding Location\n"
+              "de,Anna,Jonas,Eva Berg,Paul Kern,Samstag,2027,um 15 Uhr,Schloss Elmau\n"
+              ",Camille,Louis,Marie Roy,Luc Blanc,Samedi,2027,à 15 heures,Château de Vaux\n");
+    const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--pdfs",
+                                 "--wording", "fr", "--jobs", "1"});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    const QString german = readPdf(folder + "/out/invitation-001.pdf").text;
+    const QString french = readPdf(folder + "/out/invitation-002.pdf").text;
+    EXPECT_EQ(german.count("Im Anschluss findet ein Empfang statt"), 2) << german.toStdString();
+    EXPECT_EQ(french.count("La cérémonie sera suivie d’une réception"), 2) << french.toStdString();
+    for (const QString& text : {german, french}) {
+        EXPECT_FALSE(text.contains("Reception to Follow"));
+        EXPECT_FALSE(text.contains("Cut along"));
+    }
+
+    const CommandRun unknown = make({"--sample", "-o", folder + "/a.doc", "--wording", "xx"});
+    EXPECT_EQ(unknown.exitCode, 2);
+    EXPECT_TRUE(unknown.errors.startsWith("zozaveved-make: Unknown wording \"xx\". Known wordings: en (English), "))
+        << unknown.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(folder + "/a.doc"));
+}
+
 TEST(MakeCommand, AnOfficeThatCannotBeLoadedIsReported)
 {
     const QString folder = TestEnvironment::newFolder("no-office");

@@ -11,6 +11,7 @@
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
+#include "core/invitation/Wording.h"
 #include "support/OverflowMarks.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
@@ -19,6 +20,7 @@
 
 #include <QFile>
 #include <QMap>
+#include <QSet>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -58,6 +60,7 @@ const QRectF TextFrames[] = {inPoints(CardGeometry::LeftCard), inPoints(CardGeom
 // The cut lines: whatever lies inside one is printed on that card.
 const QRectF Cards[] = {QRectF(31.2, 54, 360, 504), QRectF(401, 54, 360, 504)};
 const double OrnamentTop = CardGeometry::OrnamentTop / 20.0;
+const double CutInstructionBottom = 31.5 + 18.95;  // its text box, above the cards' cut lines
 const double Tolerance = 1.0;  // points
 
 QList<Word> onCard(const QList<Word>& words, int card)
@@ -207,6 +210,88 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
         expectPrintable(sets[i], pages[i], sizes);
 }
 
+// The words of the template's fixed English phrases; in another wording none may be left but
+// where the couple typed it.
+const QStringList EnglishWords = {"Cut", "along", "dotted", "line", "(US", "Size", "inches)", "&", "Request", "the",
+                                  "honor", "Your", "Presence", "At", "marriage", "their", "daughter", "To", "Son",
+                                  "of", "Reception", "Follow"};
+
+TEST(CardFit, EveryWordingReadsInItsLanguageAndFitsBothCardsAsPrinted)
+{
+    const QString folder = TestEnvironment::newFolder("wordings");
+    const QList<WeddingSets::Set> sets = {WeddingSets::fitting().front(), WeddingSets::shrinkingNames(),
+                                          WeddingSets::shrinkingBody()};
+    QStringList documents;
+    for (const QString& code : Wording::codes())
+        for (const WeddingSets::Set& set : sets) {
+            InvitationSession session(sharedOffice());
+            session.open(writtenTemplate());
+            session.applyWording(code);
+            session.fill(set.details());
+            EXPECT_NO_THROW(session.fit(set.details())) << code.toStdString() << " " << set.name.toStdString();
+            documents << folder + "/" + code + "-" + set.name + ".doc";
+            session.save(documents.last());
+        }
+    const QStringList pdfs = PdfWords::convert(documents, folder);
+
+    QList<QList<Word>> pages;
+    for (const QString& pdf : pdfs)
+        pages.append(PdfWords::read(pdf));
+    // English's sample fits as designed: the sizes to compare with.
+    const QList<Word> designedCard = onCard(pages.front(), 0);
+    Designed sizes;
+    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], designedCard).value(0).box.height();
+    sizes.smallestHeight = smallestHeight(designedCard);
+    ASSERT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+
+    for (int l = 0; l < Wording::codes().size(); ++l) {
+        const Wording wording = Wording::named(Wording::codes()[l]);
+        SCOPED_TRACE(wording.code().toStdString());
+        QStringList fixed = {"Cut along dotted line (US Size 5x7 inches)", "Mr. & Mrs.", "Request the honor of Your Presence",
+                             "At the marriage of their daughter", "To", "Son of", "At", "Reception to Follow"};
+        if (!wording.phrases().isEmpty()) {
+            fixed.clear();
+            for (const Wording::Phrase& phrase : wording.phrases())
+                fixed << phrase.translated;
+            // Both forms of the cut instruction, the one phrase of each parent, take one translation.
+            fixed.removeDuplicates();
+        }
+        // Words such as "honor" that the language shares with English.
+        const QStringList ownWords = fixed.join(' ').split(' ', Qt::SkipEmptyParts);
+        for (int s = 0; s < sets.size(); ++s) {
+            const QList<Word>& page = pages[l * sets.size() + s];
+            ASSERT_FALSE(page.isEmpty()) << pdfs[l * sets.size() + s].toStdString();
+            expectPrintable(sets[s], page, sizes);
+
+            QStringList typed;
+            for (const QString& value : sets[s].values)
+                typed += value.split(' ', Qt::SkipEmptyParts);
+            // The cut instruction on one line inside its box, clear of the cut line below it.
+            QString cut;
+            QSet<int> cutLines;
+            for (const Word& word : page)
+                if (!Cards[0].contains(word.box.center()) && !Cards[1].contains(word.box.center())) {
+                    cut += word.text;
+                    cutLines.insert(qRound(word.box.top() * 10));
+                    EXPECT_LE(word.box.bottom(), CutInstructionBottom + Tolerance) << word.text.toStdString();
+                }
+            EXPECT_EQ(cutLines.size(), 1);
+            EXPECT_EQ(squeezed(cut), squeezed(fixed.first()));
+            for (int card = 0; card < 2; ++card) {
+                const QList<Word> words = onCard(page, card);
+                for (const QString& phrase : fixed.mid(1))
+                    EXPECT_TRUE(joined(words).contains(squeezed(phrase))) << "missing: " << phrase.toStdString();
+                if (wording.code() == Wording::English)
+                    continue;
+                for (const Word& word : words)
+                    EXPECT_FALSE(EnglishWords.contains(word.text) && !typed.contains(word.text)
+                                 && !ownWords.contains(word.text))
+                        << "English left: " << word.text.toStdString();
+            }
+        }
+    }
+}
+
 TEST(CardFit, ShrinksOnlyWhatDoesNotFit)
 {
     struct Case {
@@ -300,8 +385,9 @@ TEST(Invitation, RefusesAbsurdLengthsWithoutTheOffice)
 TEST(InvitationMaker, RefusesAnAbsurdLengthBeforeOpeningTheTemplate)
 {
     InvitationMaker maker(sharedOffice());
-    // Without its template the maker fails as soon as the office is asked to open it.
-    ASSERT_TRUE(QFile::remove(WorkFolder::file("template.doc")));
+    // With its template spoilt the maker fails as soon as the office is asked to open it. (A
+    // missing template would be written again.)
+    Files::WriteBytesToFile("not a document", WorkFolder::file("template.doc"));
     const QString out = TestEnvironment::newFolder("absurd") + "/invitation.doc";
 
     WeddingDetails absurd = WeddingDetails::sample();

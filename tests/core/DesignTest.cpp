@@ -4,11 +4,13 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CardGeometry.h"
 #include "core/invitation/Design.h"
+#include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/invitation/Wording.h"
 #include "support/DocumentText.h"
 #include "support/PdfReader.h"
 #include "support/PdfWords.h"
@@ -285,6 +287,99 @@ TEST(Design, EveryDesignOnBothPapersPrintsTheSampleOnBothCardsClearOfTheArtwork)
             EXPECT_EQ(left[line].text, right[line].text);
             EXPECT_NEAR(left[line].top, right[line].top, 0.01) << left[line].text.toStdString();
             EXPECT_NEAR(left[line].left + shift, right[line].left, 0.2) << left[line].text.toStdString();
+        }
+    }
+}
+
+// Every wording on every design and paper: the language's phrases on both cards, no English
+// phrase left, every word of the sample there, the cut instruction on one line above the cards;
+// and wherever the English card fits, the card in every language fits too, inside its frames
+// and clear of the artwork.
+TEST(Design, EveryDesignOnBothPapersTakesEveryWordingAndFitsWhereEnglishDoes)
+{
+    const QString folder = TestEnvironment::newFolder("design-wordings");
+    const WeddingDetails sample = WeddingDetails::sample();
+    struct Made {
+        const Sheet* sheet;
+        Wording wording;
+        bool fitted;
+    };
+    QList<Made> made;
+    QStringList documents;
+    const QList<Sheet> sheets = everySheet();
+    for (const Sheet& sheet : sheets) {
+        const QString templatePath = folder + "/" + sheetName(sheet) + "-template.doc";
+        Files::WriteBytesToFile(sheet.design->templateBytes(sheet.paper), templatePath);
+        for (const QString& code : Wording::codes()) {
+            InvitationSession session(sharedOffice(), CardStyle(*sheet.design, sheet.paper));
+            session.open(templatePath);
+            session.applyWording(code);
+            session.fill(sample);
+            bool fitted = true;
+            try {
+                session.fit(sample);
+            } catch (const DetailsTooLong&) {
+                fitted = false;
+            }
+            documents << folder + "/" + sheetName(sheet) + "-" + code + ".doc";
+            session.save(documents.last());
+            made.append({&sheet, Wording::named(code), fitted});
+        }
+    }
+    const QStringList pdfs = PdfWords::convert(documents, folder);
+
+    const QStringList english = {"Cut along dotted line", "Mr. & Mrs.", "Request the honor of Your Presence",
+                                 "At the marriage of their daughter", "Son of", "Reception to Follow"};
+    const int languages = int(Wording::codes().size());
+    for (int i = 0; i < made.size(); ++i) {
+        if (made[i].wording.code() == Wording::English)
+            continue;
+        const Sheet& sheet = *made[i].sheet;
+        SCOPED_TRACE((sheetName(sheet) + " " + made[i].wording.code()).toStdString());
+        const bool englishFits = made[i - i % languages].fitted;
+        EXPECT_TRUE(made[i].fitted || !englishFits);
+        QStringList phrases;
+        for (const Wording::Phrase& phrase : made[i].wording.phrases())
+            phrases << phrase.translated;
+        phrases.removeDuplicates();
+        const Design::Geometry geometry = sheet.design->geometry(sheet.paper);
+        const QList<Word> words = PdfWords::read(pdfs[i]);
+        ASSERT_FALSE(words.isEmpty());
+        const QRectF cuts[] = {inPoints(geometry.leftCut), inPoints(geometry.rightCut)};
+        const QRectF frames[] = {inPoints(geometry.leftCard), inPoints(geometry.rightCard)};
+        const double tolerance = 1.0;
+        QString cut;
+        QSet<int> cutLines;
+        for (const Word& word : words)
+            if (!cuts[0].contains(word.box.center()) && !cuts[1].contains(word.box.center())) {
+                cut += word.text;
+                cutLines.insert(qRound(word.box.top() * 10));
+                EXPECT_LE(word.box.bottom(), cuts[0].top() + tolerance) << "into the cut line: " << word.text.toStdString();
+            }
+        EXPECT_EQ(squeezed(cut), squeezed(phrases.first()));
+        EXPECT_EQ(cutLines.size(), 1);
+        for (int card = 0; card < 2; ++card) {
+            SCOPED_TRACE(card == 0 ? "left card" : "right card");
+            QString onCard;
+            for (const Word& word : words) {
+                if (!cuts[card].contains(word.box.center()))
+                    continue;
+                onCard += word.text;
+                if (!englishFits)
+                    continue;
+                const QRectF frame = frames[card].adjusted(-tolerance, -tolerance - 0.3 * word.box.height(),
+                                                           tolerance, tolerance);
+                EXPECT_TRUE(frame.contains(word.box)) << "outside the text frame: " << word.text.toStdString();
+                EXPECT_LE(word.box.bottom(), geometry.ornamentTop / 20.0 + tolerance)
+                    << "into the artwork: " << word.text.toStdString();
+            }
+            for (const QString& phrase : phrases.mid(1))
+                EXPECT_TRUE(squeezed(onCard).contains(squeezed(phrase))) << "missing: " << phrase.toStdString();
+            for (const QString& phrase : english)
+                EXPECT_FALSE(squeezed(onCard).contains(squeezed(phrase))) << "English left: " << phrase.toStdString();
+            for (const QString& value : sample.inWindowOrder())
+                for (const QString& word : value.split(' ', Qt::SkipEmptyParts))
+                    EXPECT_TRUE(squeezed(onCard).contains(squeezed(word))) << "missing: " << word.toStdString();
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "windows/preview/DesignGallery.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,7 +21,7 @@ const QSize ThumbnailSize(160, 224);
 DesignGallery::DesignGallery(const CardStyle& current, Thumbnail thumbnail, QWidget* parent)
     : QDialog(parent), mThumbnail(std::move(thumbnail)), mChosen(current)
 {
-    setWindowTitle("Choose Design");
+    setWindowTitle(QCoreApplication::translate("DesignGallery", "Choose Design"));
     auto* layout = new QVBoxLayout(this);
     auto* grid = new QGridLayout;
     const QList<Design>& designs = Design::all();
@@ -46,9 +47,9 @@ DesignGallery::DesignGallery(const CardStyle& current, Thumbnail thumbnail, QWid
     layout->addLayout(grid);
 
     auto* paperRow = new QHBoxLayout;
-    auto* paperLabel = new QLabel("Paper:", this);
+    auto* paperLabel = new QLabel(QCoreApplication::translate("DesignGallery", "Paper:"), this);
     mPaper = new QComboBox(this);
-    mPaper->addItem("US Letter", int(Paper::Letter));
+    mPaper->addItem(QCoreApplication::translate("DesignGallery", "US Letter"), int(Paper::Letter));
     mPaper->addItem("A4", int(Paper::A4));
     mPaper->setCurrentIndex(current.paper() == Paper::A4 ? 1 : 0);
     paperLabel->setBuddy(mPaper);

@@ -32,8 +32,13 @@
 
 namespace {
 
-const char* const WordFilter = "Word Files (*.doc)";
-const char* const PdfFilter = "PDF Files (*.pdf)";
+const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
+const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Form2", text);
+}
 
 QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 {
@@ -90,7 +95,7 @@ Form2::Form2()
     Picture1->setGeometry(Twips::rect(0, -30, 2340, 3435));
     Picture1->installEventFilter(this);
 
-    Frame1 = new QGroupBox("Zoom:", this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("Form2", "Zoom:"), this);
     Frame1->setGeometry(Twips::rect(120, 7860, 9600, 855));
 
     Zoom_Ori = new PictureBox(this);
@@ -98,10 +103,10 @@ Form2::Form2()
     Zoom_Ori->setGeometry(Twips::rect(10320, 480, 735, 375));
     Zoom_Ori->hide();
 
-    PushButton1 = WindowLook::pushButton(Frame1, "Zoom In", Twips::rect(240, 300, 4440, 405));
-    PushButton2 = WindowLook::pushButton(Frame1, "Zoom Out", Twips::rect(4800, 300, 4560, 405));
-    PushButton6 = WindowLook::pushButton(this, "Save Results To Word File", Twips::rect(4920, 8850, 4800, 405));
-    PushButton8 = WindowLook::pushButton(this, "< Back", Twips::rect(120, 8850, 4680, 405));
+    PushButton1 = WindowLook::pushButton(Frame1, QCoreApplication::translate("Form2", "Zoom In"), Twips::rect(240, 300, 4440, 405));
+    PushButton2 = WindowLook::pushButton(Frame1, QCoreApplication::translate("Form2", "Zoom Out"), Twips::rect(4800, 300, 4560, 405));
+    PushButton6 = WindowLook::pushButton(this, QCoreApplication::translate("Form2", "Save Results To Word File"), Twips::rect(4920, 8850, 4800, 405));
+    PushButton8 = WindowLook::pushButton(this, QCoreApplication::translate("Form2", "< Back"), Twips::rect(120, 8850, 4680, 405));
 
     const QList<QWidget*> tabOrder = {HScroll1, VScroll1, PushButton1, PushButton2, PushButton6, PushButton8};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -282,10 +287,10 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
     QString path;
     int answer = 0;
     save.run(106, [&] { CommonDialog1.FileName.clear(); });
-    save.run(108, [&] { CommonDialog1.DialogTitle = "Save File"; });
+    save.run(108, [&] { CommonDialog1.DialogTitle = QCoreApplication::translate("Form2", "Save File"); });
     save.run(110, [&] {
-        CommonDialog1.Filter = QString(WordFilter) + ";;" + PdfFilter;
-        CommonDialog1.SelectedFilter = pdfFirst ? PdfFilter : WordFilter;
+        CommonDialog1.Filter = translated(WordFilter) + ";;" + translated(PdfFilter);
+        CommonDialog1.SelectedFilter = translated(pdfFirst ? PdfFilter : WordFilter);
     });
     save.run(112, [&] { CommonDialog1.ShowSave(this); });
     save.run(114, [&] { path = CommonDialog1.FileName; });
@@ -293,7 +298,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
         if (save.test(118, [&] { return Files::FileExists(path); })) {
             // The old file is not deleted here: the copy replaces it once it is complete.
             save.run(120, [&] {
-                answer = MessageBoxes::show("Are you sure you wish to overwrite " + path + " ?", {},
+                answer = MessageBoxes::show(QCoreApplication::translate("Form2", "Are you sure you wish to overwrite %1 ?").arg(path), {},
                                             MessageBoxes::Icon::None, MessageBoxes::Buttons::YesNo);
             });
         } else {
@@ -301,7 +306,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
         }
         if (save.test(128, [&] { return answer == MessageBoxes::Yes; })) {
             // The format follows the chosen filter or a typed ".pdf"; otherwise the Word file.
-            const bool pdf = CommonDialog1.SelectedFilter == PdfFilter || path.endsWith(".pdf", Qt::CaseInsensitive);
+            const bool pdf = CommonDialog1.SelectedFilter == translated(PdfFilter) || path.endsWith(".pdf", Qt::CaseInsensitive);
             // After a failed copy "Done." would claim a save that did not happen.
             if (!save.run(130, [&] {
                     if (pdf)
@@ -312,7 +317,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
                 return;
         }
     }
-    save.run(132, [&] { MessageBoxes::show("Done.", {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
+    save.run(132, [&] { MessageBoxes::show(QCoreApplication::translate("Form2", "Done."), {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
 }
 
 void Form2::mnuPrint_Click()
@@ -470,10 +475,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ContextMenu: {
         QMenu menu(this);
-        menu.addAction("Print...", this, [this] { mnuPrint_Click(); });
-        menu.addAction("Save as PDF...", this, [this] { mnuSaveAsPdf_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Print..."), this, [this] { mnuPrint_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Save as PDF..."), this, [this] { mnuSaveAsPdf_Click(); });
         menu.addSeparator();
-        menu.addAction("Choose Design...", this, [this] { mnuChooseDesign_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Choose Design..."), this, [this] { mnuChooseDesign_Click(); });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }
