@@ -138,15 +138,22 @@ void GenerateWeddingInvitation()
     // Closed while the user reads the preview.
     step.run(246, [&] { PreparedTemplate::closeLater(std::move(document)); });
     step.run(248, [&] { office = nullptr; });
-    step.run(254, [&] { CreatePreviewBitmap(outputPath); });
+    // An older picture left in the work folder must never stand for these details.
+    step.run(254, [&] {
+        QFile::remove(previewBitmapPath());
+        CreatePreviewBitmap(outputPath);
+    });
     step.run(256, [&] { details.pointer().set(HoverPointer::State::Arrow); });
     Form2* preview = nullptr;
     step.run(258, [&] {
         preview = &Forms::form2();
         QImage picture;
         const QString path = previewBitmapPath();
-        if (!picture.load(path, "BMP"))
+        if (!picture.load(path, "BMP")) {
+            // The previous invitation's picture is not shown for these details.
+            preview->setPicture(QImage());
             throw Failure(QString("Cannot load the preview picture %1.").arg(QDir::toNativeSeparators(path)));
+        }
         preview->setPicture(picture);
     });
     step.run(260, [&] { Forms::form2().mWordFile = outputPath; });

@@ -138,6 +138,8 @@ QList<QRect> OfficeDocument::pageRectangles()
 
 void OfficeDocument::saveAsWord97(const QString& path)
 {
+    if (path.isEmpty())
+        throw Failure("The office engine cannot save the invitation: it was given no file name.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
     makeCurrent();
@@ -148,6 +150,8 @@ void OfficeDocument::saveAsWord97(const QString& path)
 
 void OfficeDocument::saveAsPdf(const QString& path)
 {
+    if (path.isEmpty())
+        throw Failure("The office engine cannot export the invitation as PDF: it was given no file name.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
     makeCurrent();

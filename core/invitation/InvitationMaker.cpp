@@ -45,13 +45,23 @@ struct WorkFile {
 
 InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
 {
+    writeTemplate();
+}
+
+void InvitationMaker::writeTemplate()
+{
     mTemplatePath = WorkFolder::file("template.doc");
+    mWrittenIn = WorkFolder::recreations();
     Invitation::writeTemplate(mTemplatePath);
 }
 
 void InvitationMaker::make(const WeddingDetails& details, const Files& files)
 {
     Invitation::refuseAbsurdLengths(details);
+    // The work folder was made again (a cleaner removed it): the template went with it.
+    WorkFolder::path();
+    if (WorkFolder::recreations() != mWrittenIn)
+        writeTemplate();
     // The office writes into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};

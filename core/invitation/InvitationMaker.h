@@ -28,6 +28,9 @@ public:
     void make(const WeddingDetails& details, const Files& files);
 
 private:
+    void writeTemplate();
+
     Office& mOffice;
     QString mTemplatePath;
+    int mWrittenIn = 0;  // WorkFolder::recreations() when the template was written
 };

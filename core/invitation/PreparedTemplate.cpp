@@ -4,7 +4,7 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <vector>
 
@@ -14,6 +14,7 @@ namespace {
 // Closed only by take() and discard(): a document closed after the office went at the end of
 // the process would take the process down with it.
 OfficeDocument* kept = nullptr;
+QString keptPath;
 std::vector<OfficeDocument*> toClose;
 
 void closeHandedOver()
@@ -36,11 +37,9 @@ void prepare(Office& office)
         return;
     try {
         // A folder of its own, so that the work folder's files stay those of the generations.
-        const QString folder = WorkFolder::file("prepared");
-        QDir().mkpath(folder);
-        const QString path = folder + "/template.doc";
-        Invitation::writeTemplate(path);
-        kept = Invitation::open(office, path).release();
+        keptPath = WorkFolder::folder("prepared") + "/template.doc";
+        Invitation::writeTemplate(keptPath);
+        kept = Invitation::open(office, keptPath).release();
     } catch (...) {
         kept = nullptr;
     }
@@ -48,6 +47,9 @@ void prepare(Office& office)
 
 std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath)
 {
+    // A copy whose file went with the work folder is not trusted: the office may still want it.
+    if (kept && !QFileInfo::exists(keptPath))
+        closeLater(std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr)));
     if (kept)
         return std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr));
     return Invitation::open(office, templatePath);
