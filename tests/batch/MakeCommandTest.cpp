@@ -242,8 +242,7 @@ TEST(MakeCommand, DetailsThatCannotFitFailTheirRowOnly)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "[1/3] invitation-001.doc invitation-001.png\n"
-                          "[2/3] invitation-002.doc failed (row from line 3): The details are too long to fit on "
-                          "the invitation. Please shorten: " + tooLong.keys.join(", ") + ".\n"
+                          "[2/3] invitation-002.doc failed (row from line 3): " + tooLong.message() + "\n"
                           "[3/3] invitation-003.doc invitation-003.png\n"
                           "zozaveved-make: 1 of 3 invitations failed.\n");
     EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-001.png",
