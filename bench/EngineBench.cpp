@@ -3,6 +3,7 @@
 #include "base/SharedProcedures.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
@@ -176,8 +177,13 @@ void fillAndFit(benchmark::State& state, const WeddingDetails& details, Timed ti
         Invitation::fill(*document, details);
         if (timed == Timed::Fit)
             state.ResumeTiming();
-        if (timed != Timed::Fill)
-            Invitation::fit(*document, details);
+        if (timed != Timed::Fill) {
+            try {
+                Invitation::fit(*document, details);
+            } catch (const DetailsTooLong&) {
+                // The refusal is timed too.
+            }
+        }
         if (timed == Timed::Fit)
             state.PauseTiming();
         document.reset();
@@ -229,6 +235,65 @@ void BM_FitLongDetails(benchmark::State& state)
     fillAndFit(state, longDetails(), Timed::Fit);
 }
 BENCHMARK(BM_FitLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Names too long for one line at 60 %: each set on two lines (those of the issue that asked
+// for it); the same with a long rest of the card, which shrinks too; and the two refusals:
+// names too long even for two lines, and a card whose other details cannot fit.
+WeddingDetails namesOnTwoLines()
+{
+    WeddingDetails details = WeddingDetails::sample();
+    details.set("Bride's Name", "Maria Guadalupe Fernández de la Concepción y Villaseñor");
+    details.set("Groom's Name", "Jean-Baptiste Alexandre Marie de Montmorency-Laval");
+    return details;
+}
+
+WeddingDetails namesOnTwoLinesAndLongDetails()
+{
+    WeddingDetails details = longDetails();
+    details.set("Bride's Name", "Maria Guadalupe Fernández de la Concepción y Villaseñor");
+    details.set("Groom's Name", "Jean-Baptiste Alexandre Marie de Montmorency-Laval");
+    return details;
+}
+
+WeddingDetails namesTooLong()
+{
+    WeddingDetails details = WeddingDetails::sample();
+    details.set("Bride's Name", "Princess Alexandrina Victoria Wilhelmina Charlotte Augusta Louise Ferdinanda "
+                                "Maria Theresa of Saxe-Coburg and Gotha");
+    return details;
+}
+
+WeddingDetails detailsTooLong()
+{
+    WeddingDetails details = longDetails();
+    for (const char* key : {"Bride's Parent", "Groom's Parent", "Wedding Location"})
+        details.set(key, QStringList(3, details.value(key)).join(", "));
+    return details;
+}
+
+void BM_FitNamesOnTwoLines(benchmark::State& state)
+{
+    fillAndFit(state, namesOnTwoLines(), Timed::Fit);
+}
+BENCHMARK(BM_FitNamesOnTwoLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FitNamesOnTwoLinesAndLongDetails(benchmark::State& state)
+{
+    fillAndFit(state, namesOnTwoLinesAndLongDetails(), Timed::Fit);
+}
+BENCHMARK(BM_FitNamesOnTwoLinesAndLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FitRefusedNames(benchmark::State& state)
+{
+    fillAndFit(state, namesTooLong(), Timed::Fit);
+}
+BENCHMARK(BM_FitRefusedNames)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FitRefusedDetails(benchmark::State& state)
+{
+    fillAndFit(state, detailsTooLong(), Timed::Fit);
+}
+BENCHMARK(BM_FitRefusedDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The office's own command line: a new office process for every file. It reports success
 // even when it writes nothing (the office installed here has no PNG export for text

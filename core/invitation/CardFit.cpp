@@ -185,6 +185,12 @@ void CardFit::setBodyStep(int step)
 }
 
 
+bool CardFit::Layout::showsEverything() const
+{
+    const int cardBottom = CardGeometry::LeftCard.top() + CardGeometry::LeftCard.height();
+    return complete && trailingBottom > lowestLine && trailingBottom <= cardBottom;
+}
+
 int CardFit::Layout::hidden() const
 {
     // A paragraph that fell off its frame, or the empty last one, takes about a line; the two
@@ -199,6 +205,11 @@ int CardFit::Layout::room() const
 }
 
 CardFit::Layout CardFit::measure()
+{
+    return measure(nullptr);
+}
+
+CardFit::Layout CardFit::measure(const Layout* namesAsIn)
 {
     Layout layout;
     const QPoint origin = pageOrigin();
@@ -233,7 +244,16 @@ CardFit::Layout CardFit::measure()
     // Each name paragraph on one line, clear of its card's sides: its first and last letters
     // stay whole.
     QSet<int> nameTops;
-    for (const QList<QRect>& name : findAll(NameStyle, Kind::ParagraphStyle).matches()) {
+    if (namesAsIn) {
+        // The names as they were; their lines are the tallest of the card.
+        layout.namesFit = namesAsIn->namesFit;
+        layout.names = namesAsIn->names;
+        layout.nameLineHeight = namesAsIn->nameLineHeight;
+        for (const QRect& line : leftLines)
+            if (line.height() >= layout.nameLineHeight - 2)
+                nameTops.insert(line.y());
+    }
+    for (const QList<QRect>& name : namesAsIn ? QList<QList<QRect>>() : findAll(NameStyle, Kind::ParagraphStyle).matches()) {
         QList<QRect> lines;
         for (QRect line : name)
             lines.append(line.translated(-origin));
@@ -491,42 +511,51 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
             return outcome;
         }
 
-        // On one line, or, too long for that, as the office wraps them in the smallest type:
-        // small enough for the card to show where its text ends.
-        nameSize = std::max(oneLine, SmallestNameHalfPoints);
-        setHeight(NameStyle, nameSize / 2.0);
-        layout = measure();
-        if (oneLine < OneLineKeptFrom && layout.namesFit == (oneLine >= SmallestNameHalfPoints)) {
-            // The room the card would have with the names on two lines at `size`.
+        // When the card does not show where its text ends, the names are first made small
+        // enough for it to: on one line, or, too long for that, as the office wraps them in the
+        // smallest type.
+        const bool seen = layout.showsEverything();
+        if (!seen) {
+            nameSize = std::max(oneLine, SmallestNameHalfPoints);
+            setHeight(NameStyle, nameSize / 2.0);
+            layout = measure();
+        }
+        int size = std::max(oneLine, SmallestNameHalfPoints);
+        bool broken = false;
+        if (oneLine < OneLineKeptFrom && (seen || layout.namesFit == (oneLine >= SmallestNameHalfPoints))) {
+            // The room the card would have with the names on two lines at `at`.
             int namesNow = 0;
             for (const QList<QRect>& name : layout.names)
                 namesNow += distinctLines(name) * layout.nameLineHeight;
-            auto roomAt = [&](int size) {
+            auto roomAt = [&](int at) {
                 int height = 0;
                 for (const NameLines& name : names) {
-                    const bool broken = largestNameSize(name.oneLine()) < size;
-                    height += (broken ? 2 : 1) * layout.nameLineHeight * size / nameSize
-                              + (broken ? CardGeometry::NameParagraphSpacing : 0);
+                    const bool twoLines = largestNameSize(name.oneLine()) < at;
+                    height += (twoLines ? 2 : 1) * layout.nameLineHeight * at / nameSize
+                              + (twoLines ? CardGeometry::NameParagraphSpacing : 0);
                 }
-                return layout.room() - layout.hidden() + namesNow - height;
+                return layout.room() + namesNow - height;
             };
             int twoLinesSize = atMostTwoLines;
             while (twoLinesSize > SmallestNameHalfPoints && roomAt(twoLinesSize) < 0)
                 --twoLinesSize;
-            const bool oneLineSmall = oneLine >= SmallestNameHalfPoints
-                                      && (roomAt(twoLinesSize) < 0 || twoLinesSize < oneLine * TwoLinesAtLeastLarger);
-            if (!oneLineSmall) {
-                for (const NameLines& name : names)
-                    if (largestNameSize(name.oneLine()) < twoLinesSize) {
-                        breakName(name);
-                        twoLines.append(name);
-                    }
-                if (twoLinesSize != nameSize)
-                    setHeight(NameStyle, twoLinesSize / 2.0);
-                nameSize = twoLinesSize;
-                layout = measure();
-            }
+            broken = oneLine < SmallestNameHalfPoints
+                     || (roomAt(twoLinesSize) >= 0 && twoLinesSize >= oneLine * TwoLinesAtLeastLarger);
+            if (broken)
+                size = twoLinesSize;
         }
+        if (broken) {
+            for (const NameLines& name : names)
+                if (largestNameSize(name.oneLine()) < size) {
+                    breakName(name);
+                    twoLines.append(name);
+                }
+        }
+        if (size != nameSize)
+            setHeight(NameStyle, size / 2.0);
+        if (broken || size != nameSize)
+            layout = measure();
+        nameSize = size;
     }
 
     // Then what is left over, a few steps at once where the measured overflow tells how many:
@@ -552,6 +581,9 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
                 const int perStep = std::max(1, layout.bodyLinesHeight / (BodyStepsToNothing - step));
                 step = std::min(BodySteps, step + std::max(1, ceilDivide(over, perStep)));
                 setBodyStep(step);
+                // The names stay as they are.
+                layout = measure(&layout);
+                continue;
             } else {
                 outcome.nameSize = nameSize / 2.0;
                 refuseBody(details, layout, twoLines, outcome);

@@ -53,6 +53,9 @@ public:
         int room() const;
         // About how much more text there is than the office shows.
         int hidden() const;
+        // True when every paragraph, down to the empty last one, lies inside its frame: then
+        // room() is what it says.
+        bool showsEverything() const;
     };
 
     explicit CardFit(OfficeDocument& document);
@@ -67,6 +70,8 @@ public:
 private:
     enum class Kind { Text, RegularExpression, ParagraphStyle };
 
+    // `namesAsIn`: the names are known not to have changed since that layout.
+    Layout measure(const Layout* namesAsIn);
     CommandResult findAll(const QString& text, Kind kind, const QString& replacement = {});
     void setHeight(const char* paragraphStyle, double points);
     void setBodyStep(int step);
