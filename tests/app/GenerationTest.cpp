@@ -159,6 +159,21 @@ TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
     }
 }
 
+TEST_F(Generation, LongNamesMakeACard)
+{
+    const WeddingSets::Set set = WeddingSets::longNames().front();
+    type(set.values);
+    details->PushButton1->click();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(overflowMarkPixels(preview.Zoom_Ori->picture()), 0);
+    // Whole, once a card, however its lines are broken.
+    const QString text = catdocText(preview.mWordFile).simplified().remove(' ');
+    for (const QString& name : {set.values[0], set.values[1]})
+        EXPECT_EQ(text.count(QString(name).remove(' ')), 2) << name.toStdString();
+}
+
 TEST_F(Generation, CardsThatNeededSmallerTypeShowNoOverflowMarks)
 {
     for (const WeddingSets::Set& set : {WeddingSets::shrinkingNames(), WeddingSets::shrinkingBody()}) {

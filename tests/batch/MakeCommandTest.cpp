@@ -6,6 +6,7 @@
 #include "support/OverflowMarks.h"
 #include "support/PdfReader.h"
 #include "support/SampleWedding.h"
+#include "support/PdfWords.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 #include "support/WeddingSets.h"
@@ -135,6 +136,26 @@ TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
     for (const QString& phrase : SamplePhrases)
         EXPECT_FALSE(text.contains(phrase, Qt::CaseInsensitive)) << phrase.toStdString();
     expectAPicture(folder + "/invitation.png");
+}
+
+TEST(MakeCommand, LongNamesMakeACardWithEveryWordOnBothCards)
+{
+    const QString folder = TestEnvironment::newFolder("long-names");
+    const WeddingSets::Set set = WeddingSets::longNames().front();
+    const CommandRun run = make({"--sample", "--bride-name", set.values[0], "--groom-name", set.values[1], "-o",
+                                 folder + "/invitation.doc", "--pdf", folder + "/invitation.pdf"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QStringList words;
+    for (const PdfWords::Word& word : PdfWords::read(folder + "/invitation.pdf"))
+        words << word.text;
+    const QString text = catdocText(folder + "/invitation.doc").simplified().remove(' ');
+    for (const QString& name : {set.values[0], set.values[1]}) {
+        // Whole in the document, once a card, however its lines are broken.
+        EXPECT_EQ(text.count(QString(name).remove(' ')), 2) << name.toStdString();
+        for (const QString& word : name.split(' '))
+            EXPECT_GE(words.count(word), 2) << word.toStdString();
+    }
 }
 
 TEST(MakeCommand, ValuesComeOutExactlyAsTyped)
