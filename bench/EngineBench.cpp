@@ -239,20 +239,21 @@ BENCHMARK(BM_FitLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
 // Names too long for one line at 60 %: each set on two lines (those of the issue that asked
 // for it); the same with a long rest of the card, which shrinks too; and the two refusals:
 // names too long even for two lines, and a card whose other details cannot fit.
-WeddingDetails namesOnTwoLines()
+WeddingDetails withNamesOnTwoLines(WeddingDetails details)
 {
-    WeddingDetails details = WeddingDetails::sample();
     details.set("Bride's Name", "Maria Guadalupe Fernández de la Concepción y Villaseñor");
     details.set("Groom's Name", "Jean-Baptiste Alexandre Marie de Montmorency-Laval");
     return details;
 }
 
+WeddingDetails namesOnTwoLines()
+{
+    return withNamesOnTwoLines(WeddingDetails::sample());
+}
+
 WeddingDetails namesOnTwoLinesAndLongDetails()
 {
-    WeddingDetails details = longDetails();
-    details.set("Bride's Name", "Maria Guadalupe Fernández de la Concepción y Villaseñor");
-    details.set("Groom's Name", "Jean-Baptiste Alexandre Marie de Montmorency-Laval");
-    return details;
+    return withNamesOnTwoLines(longDetails());
 }
 
 WeddingDetails namesTooLong()
@@ -271,29 +272,17 @@ WeddingDetails detailsTooLong()
     return details;
 }
 
-void BM_FitNamesOnTwoLines(benchmark::State& state)
+// The fit alone of each of them, as BM_Fit/NamesOnTwoLines ...
+void BM_Fit(benchmark::State& state, WeddingDetails (*details)())
 {
-    fillAndFit(state, namesOnTwoLines(), Timed::Fit);
+    fillAndFit(state, details(), Timed::Fit);
 }
-BENCHMARK(BM_FitNamesOnTwoLines)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FitNamesOnTwoLinesAndLongDetails(benchmark::State& state)
-{
-    fillAndFit(state, namesOnTwoLinesAndLongDetails(), Timed::Fit);
-}
-BENCHMARK(BM_FitNamesOnTwoLinesAndLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FitRefusedNames(benchmark::State& state)
-{
-    fillAndFit(state, namesTooLong(), Timed::Fit);
-}
-BENCHMARK(BM_FitRefusedNames)->Unit(benchmark::kMillisecond)->UseRealTime();
-
-void BM_FitRefusedDetails(benchmark::State& state)
-{
-    fillAndFit(state, detailsTooLong(), Timed::Fit);
-}
-BENCHMARK(BM_FitRefusedDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, NamesOnTwoLines, namesOnTwoLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, NamesOnTwoLinesAndLongDetails, namesOnTwoLinesAndLongDetails)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, RefusedNames, namesTooLong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, RefusedDetails, detailsTooLong)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The office's own command line: a new office process for every file. It reports success
 // even when it writes nothing (the office installed here has no PNG export for text

@@ -186,6 +186,31 @@ void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const
     }
 }
 
+// The documents, and then the sample as designed, never fitted, to compare with, as a print
+// shop reads them: page 1 of each, word by word. The last page is the designed sample's.
+QList<QList<Word>> printed(QStringList documents, const QString& folder)
+{
+    std::unique_ptr<OfficeDocument> designed = filledTemplate(WeddingDetails::sample());
+    documents << folder + "/designed.doc";
+    Invitation::save(*designed, documents.last());
+    QList<QList<Word>> pages;
+    for (const QString& pdf : PdfWords::convert(documents, folder)) {
+        pages.append(PdfWords::read(pdf));
+        EXPECT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
+    }
+    return pages;
+}
+
+Designed designedSizes(const QList<Word>& designedPage)
+{
+    const QList<Word> card = onCard(designedPage, 0);
+    Designed sizes;
+    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], card).value(0).box.height();
+    sizes.smallestHeight = smallestHeight(card);
+    EXPECT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    return sizes;
+}
+
 }  // namespace
 
 TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
@@ -199,19 +224,8 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
         documents << folder + "/" + set.name + ".doc";
         Invitation::save(*document, documents.last());
     }
-    // The sample as designed, never fitted, to compare with.
-    {
-        std::unique_ptr<OfficeDocument> document = filledTemplate(WeddingDetails::sample());
-        documents << folder + "/designed.doc";
-        Invitation::save(*document, documents.last());
-    }
-
-    const QStringList pdfs = PdfWords::convert(documents, folder);
-    QList<QList<Word>> pages;
-    for (const QString& pdf : pdfs) {
-        pages.append(PdfWords::read(pdf));
-        ASSERT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
-    }
+    const QList<QList<Word>> pages = printed(documents, folder);
+    ASSERT_EQ(pages.size(), sets.size() + 1);
 
     // A card that fits as designed is left as it is: the same words in the same boxes.
     const QList<Word>& sample = pages.front();
@@ -222,11 +236,7 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
         EXPECT_EQ(sample[i].box, designed[i].box) << sample[i].text.toStdString();
     }
 
-    const QList<Word> sampleCard = onCard(sample, 0);
-    Designed sizes;
-    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], sampleCard).value(0).box.height();
-    sizes.smallestHeight = smallestHeight(sampleCard);
-    ASSERT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    const Designed sizes = designedSizes(sample);
     for (int i = 0; i < sets.size(); ++i)
         expectPrintable(sets[i], pages[i], sizes);
 }
@@ -246,23 +256,9 @@ TEST(CardFit, LongNamesTakeASecondLineAndFitBothCardsAsPrinted)
         documents << folder + "/" + set.name + ".doc";
         Invitation::save(*document, documents.last());
     }
-    {
-        std::unique_ptr<OfficeDocument> document = filledTemplate(WeddingDetails::sample());
-        documents << folder + "/designed.doc";
-        Invitation::save(*document, documents.last());
-    }
-
-    const QStringList pdfs = PdfWords::convert(documents, folder);
-    QList<QList<Word>> pages;
-    for (const QString& pdf : pdfs) {
-        pages.append(PdfWords::read(pdf));
-        ASSERT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
-    }
-    const QList<Word> designedCard = onCard(pages.back(), 0);
-    Designed sizes;
-    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], designedCard).value(0).box.height();
-    sizes.smallestHeight = smallestHeight(designedCard);
-    ASSERT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    const QList<QList<Word>> pages = printed(documents, folder);
+    ASSERT_EQ(pages.size(), sets.size() + 1);
+    const Designed sizes = designedSizes(pages.back());
     for (int i = 0; i < sets.size(); ++i)
         expectPrintable(sets[i], pages[i], sizes, 2);
 }
