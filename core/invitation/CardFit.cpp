@@ -343,7 +343,7 @@ QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layo
             for (int paragraph = 0; paragraph < layout.names.size(); ++paragraph)
                 for (const QRect& nameLine : layout.names[paragraph])
                     if (nameLine.adjusted(-2, -2, 2, 2).contains(lines.front().center()))
-                        found[paragraph].append({lines.front(), width});
+                        found[paragraph].append({lines.front(), distinctLines(lines) > 1 ? -1 : width});
         }
     }
 
@@ -360,24 +360,34 @@ QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layo
     std::sort(gaps.begin(), gaps.end());
     const int space = gaps.isEmpty() ? layout.nameLineHeight / 5 : gaps[gaps.size() / 2];
 
-    QList<NameLines> measured;
-    int paragraph = 0;
+    // Each name's words with their widths; -1 where a word was not measured on one line.
+    QList<std::pair<QString, QList<int>>> named;
+    int measuredWidth = 0, measuredLetters = 0;
     for (const QString& name : names) {
         if (name.trimmed().isEmpty())
             continue;
         const QStringList nameWords = NameLines::words(name);
-        QList<int> widths;
-        if (paragraph < found.size() && found[paragraph].size() == nameWords.size()) {
-            for (const auto& word : found[paragraph])
-                widths.append(word.second);
-        } else {
-            // Not found as expected (a word the office reads differently): widths in
-            // proportion to the letters, about what a letter of this face takes.
-            for (const QString& word : nameWords)
-                widths.append(int(word.size()) * layout.nameLineHeight * 3 / 8);
-        }
+        const int paragraph = int(named.size());
+        QList<int> widths(nameWords.size(), -1);
+        if (paragraph < found.size() && found[paragraph].size() == nameWords.size())
+            for (int i = 0; i < nameWords.size(); ++i)
+                if ((widths[i] = found[paragraph][i].second) >= 0) {
+                    measuredWidth += widths[i];
+                    measuredLetters += int(nameWords[i].size());
+                }
+        named.append({name, widths});
+    }
+    // A word wrapped over two lines (its rectangles reach to the end of the first), or one not
+    // found as expected, is taken as wide as its letters: as wide as the measured ones take,
+    // or about what a letter of this face takes.
+    const double letter = measuredLetters > 0 ? double(measuredWidth) / measuredLetters : layout.nameLineHeight * 3 / 8.0;
+    QList<NameLines> measured;
+    for (auto& [name, widths] : named) {
+        const QStringList nameWords = NameLines::words(name);
+        for (int i = 0; i < widths.size(); ++i)
+            if (widths[i] < 0)
+                widths[i] = int(std::lround(nameWords[i].size() * letter));
         measured.append(NameLines(name, widths, space));
-        ++paragraph;
     }
     return measured;
 }

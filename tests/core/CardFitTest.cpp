@@ -218,9 +218,12 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
     const QString folder = TestEnvironment::newFolder("printed");
     const QList<WeddingSets::Set> sets = WeddingSets::fitting();
     QStringList documents;
+    QList<int> nameLines;  // as the fit set them: the print must show the same
     for (const WeddingSets::Set& set : sets) {
         std::unique_ptr<OfficeDocument> document = filledTemplate(set.details());
-        EXPECT_NO_THROW(Invitation::fit(*document, set.details())) << set.name.toStdString();
+        const CardFit::Outcome outcome = CardFit(*document).fit(set.details());
+        EXPECT_TRUE(outcome.tooLong.isEmpty()) << set.name.toStdString();
+        nameLines << outcome.nameLines;
         documents << folder + "/" + set.name + ".doc";
         Invitation::save(*document, documents.last());
     }
@@ -238,7 +241,7 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
 
     const Designed sizes = designedSizes(sample);
     for (int i = 0; i < sets.size(); ++i)
-        expectPrintable(sets[i], pages[i], sizes);
+        expectPrintable(sets[i], pages[i], sizes, nameLines[i]);
 }
 
 TEST(CardFit, LongNamesTakeASecondLineAndFitBothCardsAsPrinted)

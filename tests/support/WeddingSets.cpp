@@ -197,7 +197,7 @@ QList<TooLong> tooLong()
            "Eleven O'Clock",
            "Castle By The Sea Estates"}},
          {"Bride's Name", "Groom's Name"},
-         {{"Bride's Name", 71}, {"Groom's Name", 65}}},
+         {{"Bride's Name", 76}, {"Groom's Name", 73}}},
         {body,
          {"Bride's Parent", "Groom's Parent", "Wedding Year", "Wedding Time", "Wedding Location"},
          {{"Bride's Parent", 438}, {"Groom's Parent", 482}, {"Wedding Year", 80}, {"Wedding Time", 79},
