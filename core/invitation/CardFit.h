@@ -79,8 +79,7 @@ private:
     QList<NameLines> measureNames(const WeddingDetails& details, const Layout& layout);
     // Sets `name` on two lines at its most even break.
     void breakName(const NameLines& name);
-    // The laid-out lines of the left card's occurrence of `value`: 0 when it is not laid out
-    // at all, -1 when it is laid out only in part.
+    // The laid-out lines of the left card's occurrence of `value`; 0 when it is not laid out.
     int linesOf(const QString& value);
     void refuseNames(const WeddingDetails& details, const QList<NameLines>& names, bool all, Outcome& outcome);
     void refuseBody(const WeddingDetails& details, const Layout& layout, const QList<NameLines>& twoLineNames,
