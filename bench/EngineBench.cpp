@@ -3,7 +3,7 @@
 #include "base/SharedProcedures.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
-#include "core/invitation/DetailsTooLong.h"
+#include "core/invitation/CardFit.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
@@ -177,13 +177,10 @@ void fillAndFit(benchmark::State& state, const WeddingDetails& details, Timed ti
         Invitation::fill(*document, details);
         if (timed == Timed::Fit)
             state.ResumeTiming();
-        if (timed != Timed::Fill) {
-            try {
-                Invitation::fit(*document, details);
-            } catch (const DetailsTooLong&) {
-                // The refusal is timed too.
-            }
-        }
+        // A refusal is timed too; the office commands that the fit ran are counted, a figure
+        // that a busy machine does not change.
+        if (timed != Timed::Fill)
+            state.counters["commands"] = CardFit(*document).fit(details).commands;
         if (timed == Timed::Fit)
             state.PauseTiming();
         document.reset();

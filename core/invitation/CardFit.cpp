@@ -309,8 +309,10 @@ bool CardFit::fits(const Layout& layout)
            && layout.lowestLine <= CardGeometry::OrnamentTop && layout.trailingBottom <= cardBottom;
 }
 
-QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layout& layout)
+QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layout& layout, int size,
+                                       bool* estimated)
 {
+    *estimated = false;
     QStringList names;
     for (const QString& key : DetailTable::nameKeys())
         names.append(details.value(key));
@@ -385,9 +387,13 @@ QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layo
     for (auto& [name, widths] : named) {
         const QStringList nameWords = NameLines::words(name);
         for (int i = 0; i < widths.size(); ++i)
-            if (widths[i] < 0)
+            if (widths[i] < 0) {
                 widths[i] = int(std::lround(nameWords[i].size() * letter));
-        measured.append(NameLines(name, widths, space));
+                *estimated = true;
+            }
+        for (int& width : widths)
+            width = width * DesignedNameHalfPoints / size;
+        measured.append(NameLines(name, widths, space * DesignedNameHalfPoints / size));
     }
     return measured;
 }
@@ -508,13 +514,18 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
     // First the names: one size for both, each on one line or, by the rule above, on two.
     QList<NameLines> names;
     if (!layout.namesFit) {
-        names = measureNames(details, layout);
+        bool estimated = false;
+        names = measureNames(details, layout, DesignedNameHalfPoints, &estimated);
         int oneLine = DesignedNameHalfPoints, atMostTwoLines = DesignedNameHalfPoints;
-        for (const NameLines& name : names) {
-            oneLine = std::min(oneLine, largestNameSize(name.oneLine()));
-            atMostTwoLines = std::min(atMostTwoLines, std::max(largestNameSize(name.oneLine()),
-                                                               largestNameSize(name.twoLines())));
-        }
+        const auto sizes = [&] {
+            oneLine = atMostTwoLines = DesignedNameHalfPoints;
+            for (const NameLines& name : names) {
+                oneLine = std::min(oneLine, largestNameSize(name.oneLine()));
+                atMostTwoLines = std::min(atMostTwoLines, std::max(largestNameSize(name.oneLine()),
+                                                                   largestNameSize(name.twoLines())));
+            }
+        };
+        sizes();
         if (atMostTwoLines < SmallestNameHalfPoints) {
             refuseNames(details, names, false, outcome);
             outcome.commands = mCommands;
@@ -529,6 +540,11 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
             nameSize = std::max(oneLine, SmallestNameHalfPoints);
             setHeight(NameStyle, nameSize / 2.0);
             layout = measure();
+            // Smaller, the words that wrapped before lie on one line and show their widths.
+            if (estimated) {
+                names = measureNames(details, layout, nameSize, &estimated);
+                sizes();
+            }
         }
         int size = std::max(oneLine, SmallestNameHalfPoints);
         bool broken = false;
@@ -577,7 +593,17 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
                 refuseNames(details, names, true, outcome);
                 break;
             }
-            setHeight(NameStyle, --nameSize / 2.0);
+            // As much smaller as the widest name line is too wide, when each is on a line of
+            // its own; otherwise a half point.
+            int widest = 0;
+            bool oneLineEach = true;
+            for (const QList<QRect>& name : layout.names) {
+                oneLineEach = oneLineEach && distinctLines(name) == 1;
+                widest = std::max(widest, name.front().width());
+            }
+            const int smaller = oneLineEach && widest > NameWidth ? nameSize * NameWidth / widest : nameSize - 1;
+            nameSize = std::clamp(smaller, SmallestNameHalfPoints, nameSize - 1);
+            setHeight(NameStyle, nameSize / 2.0);
         } else {
             const int over = std::max(1, layout.hidden() - layout.room());
             int nameLines = 0;

@@ -75,8 +75,10 @@ private:
     CommandResult findAll(const QString& text, Kind kind, const QString& replacement = {});
     void setHeight(const char* paragraphStyle, double points);
     void setBodyStep(int step);
-    // The names as the left card shows them, measured word by word.
-    QList<NameLines> measureNames(const WeddingDetails& details, const Layout& layout);
+    // The names as the left card shows them at `size` (half points), measured word by word, in
+    // twips at the designed size; `estimated` tells whether some word's width had to be
+    // estimated from its letters.
+    QList<NameLines> measureNames(const WeddingDetails& details, const Layout& layout, int size, bool* estimated);
     // Sets `name` on two lines at its most even break.
     void breakName(const NameLines& name);
     // The laid-out lines of the left card's occurrence of `value`; 0 when it is not laid out.

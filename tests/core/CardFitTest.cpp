@@ -9,6 +9,7 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 #include "core/invitation/InvitationTemplate.h"
+#include "support/DocumentText.h"
 #include "support/OverflowMarks.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
@@ -258,6 +259,16 @@ TEST(CardFit, LongNamesTakeASecondLineAndFitBothCardsAsPrinted)
         EXPECT_GE(outcome.nameSize, 17) << set.name.toStdString();
         documents << folder + "/" + set.name + ".doc";
         Invitation::save(*document, documents.last());
+        // Each name a paragraph, or two that the fit broke it into (not lines that the office
+        // wrapped as it pleased), on both cards. More than 40 letters never fit one line.
+        const QStringList paragraphs = catdocText(documents.last()).split('\n');
+        for (const QString& name : {set.values[0], set.values[1]}) {
+            int broken = 0;
+            for (int i = 1; i < paragraphs.size(); ++i)
+                broken += paragraphs[i - 1] + (paragraphs[i - 1].endsWith('-') ? "" : " ") + paragraphs[i] == name;
+            EXPECT_EQ(broken + (name.size() > 40 ? 0 : paragraphs.count(name)), 2)
+                << set.name.toStdString() << ": " << name.toStdString();
+        }
     }
     const QList<QList<Word>> pages = printed(documents, folder);
     ASSERT_EQ(pages.size(), sets.size() + 1);
