@@ -150,13 +150,20 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
             session->closeLater();
     });
     step.run(248, [&] { session.reset(); });
-    step.run(254, [&] { CreatePreviewBitmap(outputPath, style); });
+    // An older picture left in the work folder must never stand for these details.
+    step.run(254, [&] {
+        QFile::remove(previewBitmapPath());
+        CreatePreviewBitmap(outputPath, style);
+    });
     step.run(256, [&] { presenter.restoreDetailsPointer(); });
     step.run(258, [&] {
         QImage picture;
         const QString path = previewBitmapPath();
-        if (!picture.load(path, "BMP"))
+        if (!picture.load(path, "BMP")) {
+            // The previous invitation's picture is not shown for these details.
+            presenter.showPicture(QImage());
             throw Failure(QString("Cannot load the preview picture %1.").arg(QDir::toNativeSeparators(path)));
+        }
         presenter.showPicture(picture);
         made.picture = picture;
     });

@@ -161,6 +161,8 @@ void Office::shutDown()
 
 std::unique_ptr<OfficeDocument> Office::open(const QString& path)
 {
+    if (path.isEmpty())
+        throw Failure("The office engine was given no document to open: the invitation was not made.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     lok::Document* document = mOffice->documentLoad(url.constData(), "Language=en-US");
     if (!document) {

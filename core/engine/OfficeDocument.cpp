@@ -158,6 +158,10 @@ QList<QRect> OfficeDocument::pageRectangles()
 
 void OfficeDocument::saveAs(const QString& path, Format format)
 {
+    if (path.isEmpty())
+        throw Failure(format == Format::Pdf
+                          ? "The office engine cannot export the invitation as PDF: it was given no file name."
+                          : "The office engine cannot save the invitation: it was given no file name.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
     makeCurrent();

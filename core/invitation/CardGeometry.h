@@ -20,4 +20,8 @@ constexpr int OrnamentTop = 9907;
 // and last letters whole.
 constexpr int NameClearance = 60;
 
+// The space a name paragraph keeps above and below it (2pt each, the "Name" style's): what a
+// name set on two lines adds besides its second line.
+constexpr int NameParagraphSpacing = 80;
+
 }  // namespace CardGeometry

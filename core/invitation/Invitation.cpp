@@ -27,7 +27,7 @@ bool createExclusively(const QString& path)
     throw Failure(QString("Cannot create %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
 }
 
-// Beyond what a card holds in its smallest type: a name line takes about 60 letters at 17pt,
+// Beyond what a card holds in its smallest type: a name's two lines take about 70 letters at 17pt,
 // and ordinary text given a whole card at 7.5pt about 1300 (only strings of the narrowest
 // letters, "il il il", come near 2000).
 constexpr qsizetype LongestName = 250;

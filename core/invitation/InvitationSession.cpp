@@ -65,12 +65,13 @@ void InvitationSession::fill(const WeddingDetails& details)
     PlaceholderTable::fill(document(), details.inReplacementOrder());
 }
 
-void InvitationSession::fit(const WeddingDetails& details)
+CardFit::Outcome InvitationSession::fit(const WeddingDetails& details)
 {
     Invitation::refuseAbsurdLengths(details);
     const CardFit::Outcome outcome = CardFit(document()).fit(details);
     if (!outcome.tooLong.isEmpty())
-        throw DetailsTooLong(outcome.tooLong);
+        throw DetailsTooLong(outcome.tooLong, outcome.charactersThatFit);
+    return outcome;
 }
 
 void InvitationSession::save(const QString& path)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/invitation/CardFit.h"
 #include "core/invitation/CardStyle.h"
 #include "core/invitation/PreviewPicture.h"
 
@@ -48,7 +49,8 @@ public:
     // Once filled: shrinks the type of both cards, as little as needed, until every detail fits
     // its card above the bottom ornament. Throws DetailsTooLong naming the details to shorten
     // when they cannot fit; details far too long are refused before the office is asked.
-    void fit(const WeddingDetails& details);
+    // What the fit did: the sizes it set and the lines of the names.
+    CardFit::Outcome fit(const WeddingDetails& details);
 
     // Saves as a Word 97-2003 document under exactly `path`, and checks that the office wrote
     // a whole one (it reports few write errors itself).

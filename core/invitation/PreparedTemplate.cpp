@@ -5,7 +5,7 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
 
-#include <QDir>
+#include <QFileInfo>
 #include <utility>
 #include <vector>
 
@@ -16,6 +16,7 @@ namespace {
 // the process would take the process down with it.
 OfficeDocument* kept = nullptr;
 CardStyle keptStyle;
+QString keptPath;
 std::vector<OfficeDocument*> toClose;
 
 void closeHandedOver()
@@ -39,11 +40,9 @@ void prepare(Office& office, const CardStyle& style)
     delete std::exchange(kept, nullptr);
     try {
         // A folder of its own, so that the work folder's files stay those of the generations.
-        const QString folder = WorkFolder::file("prepared");
-        QDir().mkpath(folder);
-        const QString path = folder + "/template.doc";
-        Invitation::writeTemplate(path, style);
-        kept = office.open(path).release();
+        keptPath = WorkFolder::folder("prepared") + "/template.doc";
+        Invitation::writeTemplate(keptPath, style);
+        kept = office.open(keptPath).release();
         keptStyle = style;
     } catch (...) {
         kept = nullptr;
@@ -52,6 +51,9 @@ void prepare(Office& office, const CardStyle& style)
 
 std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath, const CardStyle& style)
 {
+    // A copy whose file went with the work folder is not trusted: the office may still want it.
+    if (kept && !QFileInfo::exists(keptPath))
+        closeLater(std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr)));
     if (kept && keptStyle == style)
         return std::unique_ptr<OfficeDocument>(std::exchange(kept, nullptr));
     return office.open(templatePath);

@@ -6,6 +6,7 @@
 #include "support/OverflowMarks.h"
 #include "support/PdfReader.h"
 #include "support/SampleWedding.h"
+#include "support/PdfWords.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 #include "support/WeddingSets.h"
@@ -137,6 +138,26 @@ TEST(MakeCommand, OneInvitationFromTheSampleWithAnOverride)
     expectAPicture(folder + "/invitation.png");
 }
 
+TEST(MakeCommand, LongNamesMakeACardWithEveryWordOnBothCards)
+{
+    const QString folder = TestEnvironment::newFolder("long-names");
+    const WeddingSets::Set set = WeddingSets::longNames().front();
+    const CommandRun run = make({"--sample", "--bride-name", set.values[0], "--groom-name", set.values[1], "-o",
+                                 folder + "/invitation.doc", "--pdf", folder + "/invitation.pdf"});
+    ASSERT_TRUE(run.finished);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    QStringList words;
+    for (const PdfWords::Word& word : PdfWords::read(folder + "/invitation.pdf"))
+        words << word.text;
+    const QString text = catdocText(folder + "/invitation.doc").simplified().remove(' ');
+    for (const QString& name : {set.values[0], set.values[1]}) {
+        // Whole in the document, once a card, however its lines are broken.
+        EXPECT_EQ(text.count(QString(name).remove(' ')), 2) << name.toStdString();
+        for (const QString& word : name.split(' '))
+            EXPECT_GE(words.count(word), 2) << word.toStdString();
+    }
+}
+
 TEST(MakeCommand, ValuesComeOutExactlyAsTyped)
 {
     // Each invitation's eight awkward values, in the order of the detail options.
@@ -242,8 +263,7 @@ TEST(MakeCommand, DetailsThatCannotFitFailTheirRowOnly)
     ASSERT_TRUE(run.finished);
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_EQ(run.errors, "[1/3] invitation-001.doc invitation-001.png\n"
-                          "[2/3] invitation-002.doc failed (row from line 3): The details are too long to fit on "
-                          "the invitation. Please shorten: " + tooLong.keys.join(", ") + ".\n"
+                          "[2/3] invitation-002.doc failed (row from line 3): " + tooLong.message() + "\n"
                           "[3/3] invitation-003.doc invitation-003.png\n"
                           "zozaveved-make: 1 of 3 invitations failed.\n");
     EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-001.png",

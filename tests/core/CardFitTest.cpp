@@ -12,6 +12,7 @@
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/Wording.h"
+#include "support/DocumentText.h"
 #include "support/OverflowMarks.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
@@ -20,7 +21,6 @@
 
 #include <QFile>
 #include <QMap>
-#include <QSet>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -115,13 +115,46 @@ QList<Word> lineOf(const QString& name, const QList<Word>& card)
     return {};
 }
 
+// The lines, at most `most` of them one after the other, that hold exactly `name`; none when
+// no such lines are there.
+QList<QList<Word>> linesOf(const QString& name, const QList<Word>& card, int most)
+{
+    const QList<QList<Word>> all = lines(card).values();
+    for (int first = 0; first < all.size(); ++first) {
+        QString text;
+        for (int count = 1; count <= most && first + count <= all.size(); ++count) {
+            text += joined(all[first + count - 1]);
+            if (text == squeezed(name))
+                return all.mid(first, count);
+        }
+    }
+    return {};
+}
+
+// True when the name's first line ends where a line may end: at a blank, or after a hyphen.
+bool brokenBetweenWords(const QString& name, const QList<Word>& firstLine)
+{
+    const QString first = joined(firstLine);
+    QString read;
+    for (int i = 0; i < name.size(); ++i) {
+        if (!name[i].isSpace())
+            read += name[i] == QChar(0x2019) ? QChar('\'') : name[i];
+        if (read == first)
+            return i + 1 < name.size() && (name[i + 1] == QChar(' ') || name[i] == QChar('-'));
+    }
+    return false;
+}
+
 struct Designed {
     double nameHeight = 0;      // of a name's words in the sample, which is never made smaller
     double smallestHeight = 0;  // of any word of the sample
 };
 
-// What a print shop looks for on each card of one set.
-void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const Designed& designed)
+// What a print shop looks for on each card of one set: every word on the card, inside its
+// text frame and above the bottom ornament, nothing below 60 % of its designed size, each name
+// on at most `mostNameLines` lines (broken between words) and both names at one size.
+void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const Designed& designed,
+                     int mostNameLines = 1)
 {
     SCOPED_TRACE(set.name.toStdString());
     QList<Word> cards[2] = {onCard(page, 0), onCard(page, 1)};
@@ -138,11 +171,18 @@ void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const
         double lowest = 0;
         QList<Word> nameWords;
         for (int name : {0, 1}) {
-            const QList<Word> line = lineOf(set.values[name], words);
-            EXPECT_FALSE(line.isEmpty()) << "not on one line: " << set.values[name].toStdString();
-            nameWords += line;
-            for (const Word& word : line)
-                EXPECT_GE(word.box.height(), 0.6 * designed.nameHeight) << word.text.toStdString();
+            const QList<QList<Word>> nameLines = linesOf(set.values[name], words, mostNameLines);
+            EXPECT_FALSE(nameLines.isEmpty()) << "not on " << mostNameLines << " line(s): "
+                                              << set.values[name].toStdString();
+            if (nameLines.size() == 2)
+                EXPECT_TRUE(brokenBetweenWords(set.values[name], nameLines.front()))
+                    << "broken inside a word: " << joined(nameLines.front()).toStdString();
+            for (const QList<Word>& line : nameLines)
+                nameWords += line;
+        }
+        for (const Word& word : nameWords) {
+            EXPECT_GE(word.box.height(), 0.6 * designed.nameHeight) << word.text.toStdString();
+            EXPECT_NEAR(word.box.height(), nameWords.front().box.height(), 0.01) << "names at two sizes";
         }
         for (const Word& word : words) {
             EXPECT_TRUE(frame.contains(word.box)) << "outside the text frame: " << word.text.toStdString();
@@ -165,6 +205,31 @@ void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const
     }
 }
 
+// The documents, and then the sample as designed, never fitted, to compare with, as a print
+// shop reads them: page 1 of each, word by word. The last page is the designed sample's.
+QList<QList<Word>> printed(QStringList documents, const QString& folder)
+{
+    std::unique_ptr<InvitationSession> designed = filledSession(WeddingDetails::sample());
+    documents << folder + "/designed.doc";
+    designed->save(documents.last());
+    QList<QList<Word>> pages;
+    for (const QString& pdf : PdfWords::convert(documents, folder)) {
+        pages.append(PdfWords::read(pdf));
+        EXPECT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
+    }
+    return pages;
+}
+
+Designed designedSizes(const QList<Word>& designedPage)
+{
+    const QList<Word> card = onCard(designedPage, 0);
+    Designed sizes;
+    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], card).value(0).box.height();
+    sizes.smallestHeight = smallestHeight(card);
+    EXPECT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    return sizes;
+}
+
 }  // namespace
 
 TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
@@ -172,25 +237,17 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
     const QString folder = TestEnvironment::newFolder("printed");
     const QList<WeddingSets::Set> sets = WeddingSets::fitting();
     QStringList documents;
+    QList<int> nameLines;  // as the fit set them: the print must show the same
     for (const WeddingSets::Set& set : sets) {
         std::unique_ptr<InvitationSession> session = filledSession(set.details());
-        EXPECT_NO_THROW(session->fit(set.details())) << set.name.toStdString();
+        CardFit::Outcome outcome;
+        EXPECT_NO_THROW(outcome = session->fit(set.details())) << set.name.toStdString();
+        nameLines << outcome.nameLines;
         documents << folder + "/" + set.name + ".doc";
         session->save(documents.last());
     }
-    // The sample as designed, never fitted, to compare with.
-    {
-        std::unique_ptr<InvitationSession> session = filledSession(WeddingDetails::sample());
-        documents << folder + "/designed.doc";
-        session->save(documents.last());
-    }
-
-    const QStringList pdfs = PdfWords::convert(documents, folder);
-    QList<QList<Word>> pages;
-    for (const QString& pdf : pdfs) {
-        pages.append(PdfWords::read(pdf));
-        ASSERT_FALSE(pages.last().isEmpty()) << pdf.toStdString();
-    }
+    const QList<QList<Word>> pages = printed(documents, folder);
+    ASSERT_EQ(pages.size(), sets.size() + 1);
 
     // A card that fits as designed is left as it is: the same words in the same boxes.
     const QList<Word>& sample = pages.front();
@@ -201,13 +258,62 @@ TEST(CardFit, RealWeddingsFitBothCardsAsPrinted)
         EXPECT_EQ(sample[i].box, designed[i].box) << sample[i].text.toStdString();
     }
 
-    const QList<Word> sampleCard = onCard(sample, 0);
-    Designed sizes;
-    sizes.nameHeight = lineOf(WeddingDetails::sample().inWindowOrder()[0], sampleCard).value(0).box.height();
-    sizes.smallestHeight = smallestHeight(sampleCard);
-    ASSERT_GT(sizes.nameHeight, 2 * sizes.smallestHeight);
+    const Designed sizes = designedSizes(sample);
     for (int i = 0; i < sets.size(); ++i)
-        expectPrintable(sets[i], pages[i], sizes);
+        expectPrintable(sets[i], pages[i], sizes, nameLines[i]);
+}
+
+TEST(CardFit, LongNamesTakeASecondLineAndFitBothCardsAsPrinted)
+{
+    const QString folder = TestEnvironment::newFolder("long-names");
+    const QList<WeddingSets::Set> sets = WeddingSets::longNames();
+    QStringList documents;
+    for (const WeddingSets::Set& set : sets) {
+        std::unique_ptr<InvitationSession> session = filledSession(set.details());
+        CardFit::Outcome outcome;
+        try {
+            outcome = session->fit(set.details());
+        } catch (const DetailsTooLong& refusal) {
+            ADD_FAILURE() << set.name.toStdString() << ": " << refusal.description().toStdString();
+        }
+        EXPECT_EQ(outcome.nameLines, 2) << set.name.toStdString();
+        EXPECT_GE(outcome.nameSize, 17) << set.name.toStdString();
+        documents << folder + "/" + set.name + ".doc";
+        session->save(documents.last());
+        // Each name a paragraph, or two that the fit broke it into (not lines that the office
+        // wrapped as it pleased), on both cards. More than 40 letters never fit one line.
+        const QStringList paragraphs = catdocText(documents.last()).split('\n');
+        for (const QString& name : {set.values[0], set.values[1]}) {
+            int broken = 0;
+            for (int i = 1; i < paragraphs.size(); ++i)
+                broken += paragraphs[i - 1] + (paragraphs[i - 1].endsWith('-') ? "" : " ") + paragraphs[i] == name;
+            EXPECT_EQ(broken + (name.size() > 40 ? 0 : paragraphs.count(name)), 2)
+                << set.name.toStdString() << ": " << name.toStdString();
+        }
+    }
+    const QList<QList<Word>> pages = printed(documents, folder);
+    ASSERT_EQ(pages.size(), sets.size() + 1);
+    const Designed sizes = designedSizes(pages.back());
+    for (int i = 0; i < sets.size(); ++i)
+        expectPrintable(sets[i], pages[i], sizes, 2);
+}
+
+TEST(CardFit, AWordWiderThanALineIsRefusedNotBroken)
+{
+    const WeddingSets::Set set = WeddingSets::oneLongWord();
+    std::unique_ptr<InvitationSession> session = filledSession(set.details());
+    try {
+        session->fit(set.details());
+        ADD_FAILURE() << "the word was taken";
+    } catch (const DetailsTooLong& refusal) {
+        EXPECT_EQ(refusal.keys(), QStringList({"Bride's Name"}));
+        // About what a line holds in the smallest type: the word must fit on one.
+        EXPECT_GT(refusal.charactersThatFit("Bride's Name"), 25);
+        EXPECT_LT(refusal.charactersThatFit("Bride's Name"), 45);
+        EXPECT_TRUE(refusal.description().endsWith(
+            QString("Please shorten: Bride's Name (about %1 characters fit).").arg(refusal.charactersThatFit("Bride's Name"))))
+            << refusal.description().toStdString();
+    }
 }
 
 // The words of the template's fixed English phrases; in another wording none may be left but
@@ -330,8 +436,7 @@ TEST(CardFit, DetailsThatCannotFitAreNamed)
             ADD_FAILURE() << "the details were taken";
         } catch (const DetailsTooLong& refusal) {
             EXPECT_EQ(refusal.keys(), tooLong.keys);
-            EXPECT_EQ(refusal.description(), "The details are too long to fit on the invitation. Please shorten: "
-                                                 + tooLong.keys.join(", ") + ".");
+            EXPECT_EQ(refusal.description().toStdString(), tooLong.message().toStdString());
         }
     }
 }

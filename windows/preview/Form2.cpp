@@ -56,6 +56,9 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 // A plain byte copy that replaces `target` only once the whole copy is written.
 void copyFile(const QString& source, const QString& target)
 {
+    if (source.isEmpty())
+        throw Failure(QString("Cannot save %1: the invitation was not made, so there is no document to save.")
+                          .arg(QDir::toNativeSeparators(target)));
     QFile from(source);
     QByteArray bytes;
     if (from.open(QIODevice::ReadOnly))
