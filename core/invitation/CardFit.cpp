@@ -14,35 +14,23 @@
 
 namespace {
 
-// The paragraph styles of a card and their designed sizes (template/invitation.fodt), under
-// the names by which the office finds them in the .doc with Language=en-US.
+// The paragraph style of the names; the sizes of every style the fit changes come with the
+// design (its geometry), under the names by which the office finds them in the .doc with
+// Language=en-US.
 const char* const NameStyle = "Name";
-constexpr double NameSize = 28;
-struct BodyStyle {
-    const char* name;
-    double size;
-};
-constexpr BodyStyle BodyStyles[] = {
-    {"Text Body", 12},
-    {"Body Text with space after", 12},
-    {"Reception to Follow", 12},
-    {"Default Paragraph Style", 11},
-};
 
-// Half points, the unit in which Word keeps font sizes.
-constexpr int DesignedNameHalfPoints = int(NameSize * 2);
-constexpr int SmallestNameHalfPoints = 34;  // 17pt, the first half point at or above 60 % of 28pt
-// The rest of the card goes down in steps of half a point of its 12pt styles: step 9 is 7.5pt,
-// the first half point at or above 60 % of 12pt.
+// The rest of the card goes down in steps of half a point of a 12pt style: step 9 is 7.5pt,
+// the first half point at or above 60 % of 12pt. Every style goes down by the same share.
 constexpr int BodySteps = 9;
 constexpr int BodyStepsToNothing = 24;  // 12pt in half points: the height of a line goes with 24 - step
 
 // When the names take two lines. A name stays on one line while one line sets the names at
-// 20pt or more: at that size a script name still stands well above the 12pt text around it.
+// five sevenths of their designed size or more (20pt of Classic's 28pt): at that size a script
+// name still stands well above the 12pt text around it.
 // Below that, two lines are taken when they set the names at least a fifth larger than one
 // line could and the card still holds everything else at its designed size; then the names
 // read as the largest text of the card again. Otherwise one line, as small as it must be.
-constexpr int OneLineKeptFrom = 40;           // half points: 20pt
+constexpr int OneLineKeptFromSevenths = 5;
 constexpr double TwoLinesAtLeastLarger = 1.2;
 
 double bodyScale(int step)
@@ -64,32 +52,6 @@ int distinctLines(const QList<QRect>& rectangles)
     return int(tops.size());
 }
 
-// The card a line belongs to, or -1 (the cut instruction, the page's own paragraph).
-int cardOf(const QRect& line)
-{
-    const QRect cards[] = {CardGeometry::LeftCard, CardGeometry::RightCard};
-    for (int card = 0; card < 2; ++card)
-        if (line.x() >= cards[card].left() - 2 && line.x() <= cards[card].left() + cards[card].width() + 2)
-            return card;
-    return -1;
-}
-
-QRect cardRectangle(int card)
-{
-    return card == 0 ? CardGeometry::LeftCard : CardGeometry::RightCard;
-}
-
-// The width a name line may take: its card's, less the clearance on both sides.
-constexpr int NameWidth = CardGeometry::LeftCard.width() - 2 * CardGeometry::NameClearance;
-
-// The largest size, in half points up to the designed one, at which something `width` twips
-// wide at the designed size takes no more than a name line.
-int largestNameSize(int width)
-{
-    if (width <= 0)
-        return DesignedNameHalfPoints;
-    return std::min(DesignedNameHalfPoints, int(std::floor(double(NameWidth) * DesignedNameHalfPoints / width)));
-}
 
 // `text` as a regular expression that finds exactly it: every character but letters and
 // digits written by its code, so that no character of a typed name can act as an operator.
@@ -112,7 +74,43 @@ int ceilDivide(int numerator, int denominator)
 
 }  // namespace
 
-CardFit::CardFit(OfficeDocument& document) : mDocument(document) {}
+CardFit::Card::Card(const Design::Geometry& geometry)
+    : left(geometry.leftCard),
+      right(geometry.rightCard),
+      ornamentTop(geometry.ornamentTop),
+      // Half points, the unit in which Word keeps font sizes; the smallest is the first half
+      // point at or above 60 % of the designed size.
+      designedNameHalfPoints(int(std::lround(geometry.nameSize * 2))),
+      smallestNameHalfPoints(int(std::ceil(geometry.nameSize * 2 * 0.6))),
+      nameWidth(geometry.leftCard.width() - 2 * CardGeometry::NameClearance),
+      bodySizes(geometry.bodySizes)
+{
+}
+
+int CardFit::Card::cardOf(const QRect& line) const
+{
+    const QRect cards[] = {left, right};
+    for (int card = 0; card < 2; ++card)
+        if (line.x() >= cards[card].left() - 2 && line.x() <= cards[card].left() + cards[card].width() + 2)
+            return card;
+    return -1;
+}
+
+QRect CardFit::Card::rectangle(int card) const
+{
+    return card == 0 ? left : right;
+}
+
+int CardFit::Card::largestNameSize(int width) const
+{
+    if (width <= 0)
+        return designedNameHalfPoints;
+    return std::min(designedNameHalfPoints, int(std::floor(double(nameWidth) * designedNameHalfPoints / width)));
+}
+
+CardFit::CardFit(OfficeDocument& document, const Design::Geometry& geometry) : mDocument(document), mCard(geometry)
+{
+}
 
 QPoint CardFit::pageOrigin()
 {
@@ -158,16 +156,26 @@ void CardFit::setHeight(const char* paragraphStyle, double points)
         throw Failure("The office engine did not finish setting the type size of the invitation.");
 }
 
+bool CardFit::shrinkBodyFurther(Outcome& outcome)
+{
+    const int step = int(std::lround((1 - outcome.bodyScale) * 24)) + 1;
+    if (step > BodySteps)
+        return false;
+    setBodyStep(step);
+    outcome.bodyScale = bodyScale(step);
+    outcome.changed = true;
+    return true;
+}
+
 void CardFit::setBodyStep(int step)
 {
-    for (const BodyStyle& style : BodyStyles)
-        setHeight(style.name, bodySize(style.size, step));
+    for (auto style = mCard.bodySizes.begin(); style != mCard.bodySizes.end(); ++style)
+        setHeight(style.key().toUtf8().constData(), bodySize(style.value(), step));
 }
 
 
 bool CardFit::Layout::showsEverything() const
 {
-    const int cardBottom = CardGeometry::LeftCard.top() + CardGeometry::LeftCard.height();
     return complete && trailingBottom > lowestLine && trailingBottom <= cardBottom;
 }
 
@@ -180,8 +188,7 @@ int CardFit::Layout::hidden() const
 
 int CardFit::Layout::room() const
 {
-    const int cardBottom = CardGeometry::LeftCard.top() + CardGeometry::LeftCard.height();
-    return std::min(CardGeometry::OrnamentTop - lowestLine, cardBottom - trailingBottom);
+    return std::min(ornamentTop - lowestLine, cardBottom - trailingBottom);
 }
 
 CardFit::Layout CardFit::measure()
@@ -192,6 +199,8 @@ CardFit::Layout CardFit::measure()
 CardFit::Layout CardFit::measure(const Layout* namesAsIn)
 {
     Layout layout;
+    layout.cardBottom = mCard.left.top() + mCard.left.height();
+    layout.ornamentTop = mCard.ornamentTop;
     const QPoint origin = pageOrigin();
 
     // Every paragraph with text. One that fell off the bottom of its frame is found but
@@ -205,13 +214,13 @@ CardFit::Layout CardFit::measure(const Layout* namesAsIn)
         }
         for (QRect line : paragraph) {
             line.translate(-origin);
-            const int card = cardOf(line);
+            const int card = mCard.cardOf(line);
             if (card < 0)
                 continue;
             cards.insert(card);
             if (card == 0)
                 leftLines.append(line);
-            const QRect box = cardRectangle(card);
+            const QRect box = mCard.rectangle(card);
             const int bottom = line.y() + line.height();
             layout.lowestLine = std::max(layout.lowestLine, bottom);
             if (line.y() < box.top() - 2 || bottom > box.top() + box.height() + 2
@@ -242,13 +251,13 @@ CardFit::Layout CardFit::measure(const Layout* namesAsIn)
         if (distinctLines(lines) > 1)
             layout.namesFit = false;
         for (const QRect& line : lines) {
-            const int card = cardOf(line);
-            const QRect box = cardRectangle(std::max(card, 0));
+            const int card = mCard.cardOf(line);
+            const QRect box = mCard.rectangle(std::max(card, 0));
             if (card < 0 || line.left() < box.left() + CardGeometry::NameClearance
                 || line.x() + line.width() > box.x() + box.width() - CardGeometry::NameClearance)
                 layout.namesFit = false;
         }
-        if (cardOf(lines.front()) == 0) {
+        if (mCard.cardOf(lines.front()) == 0) {
             std::sort(lines.begin(), lines.end(), [](const QRect& a, const QRect& b) { return a.y() < b.y(); });
             layout.names.append(lines);
             layout.nameLineHeight = std::max(layout.nameLineHeight, lines.front().height());
@@ -276,7 +285,7 @@ CardFit::Layout CardFit::measure(const Layout* namesAsIn)
     for (const QList<QRect>& end : findAll("$", Kind::RegularExpression).matches())
         for (QRect line : end) {
             line.translate(-origin);
-            if (cardOf(line) >= 0)
+            if (mCard.cardOf(line) >= 0)
                 layout.trailingBottom = std::max(layout.trailingBottom, line.y() + line.height());
         }
     return layout;
@@ -284,9 +293,8 @@ CardFit::Layout CardFit::measure(const Layout* namesAsIn)
 
 bool CardFit::fits(const Layout& layout)
 {
-    const int cardBottom = CardGeometry::LeftCard.top() + CardGeometry::LeftCard.height();
     return layout.complete && layout.inside && layout.namesFit && layout.cards == 2
-           && layout.lowestLine <= CardGeometry::OrnamentTop && layout.trailingBottom <= cardBottom;
+           && layout.lowestLine <= layout.ornamentTop && layout.trailingBottom <= layout.cardBottom;
 }
 
 QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layout& layout, int size,
@@ -372,8 +380,8 @@ QList<NameLines> CardFit::measureNames(const WeddingDetails& details, const Layo
                 *estimated = true;
             }
         for (int& width : widths)
-            width = width * DesignedNameHalfPoints / size;
-        measured.append(NameLines(name, widths, space * DesignedNameHalfPoints / size));
+            width = width * mCard.designedNameHalfPoints / size;
+        measured.append(NameLines(name, widths, space * mCard.designedNameHalfPoints / size));
     }
     return measured;
 }
@@ -391,7 +399,7 @@ int CardFit::linesOf(const QString& value)
     if (value.trimmed().isEmpty())
         return 0;
     for (const QList<QRect>& occurrence : findAll(value, Kind::Text).matches())
-        if (!occurrence.isEmpty() && cardOf(occurrence.front().translated(-pageOrigin())) == 0)
+        if (!occurrence.isEmpty() && mCard.cardOf(occurrence.front().translated(-pageOrigin())) == 0)
             return distinctLines(occurrence);
     return 0;
 }
@@ -423,7 +431,7 @@ void CardFit::refuseBody(const WeddingDetails& details, const Layout& layout, co
                 // Back on one line, it gives the card a line.
                 outcome.tooLong.append(key);
                 outcome.charactersThatFit[key] =
-                    int(name.name().size()) * NameWidth / std::max(1, name.oneLine() * nameSize / DesignedNameHalfPoints);
+                    int(name.name().size()) * mCard.nameWidth / std::max(1, name.oneLine() * nameSize / mCard.designedNameHalfPoints);
             }
 
     // What fits of them: the lines the card shows of them, less those that run over, shared
@@ -434,7 +442,7 @@ void CardFit::refuseBody(const WeddingDetails& details, const Layout& layout, co
         if (detail.lines > 0)
             charactersALine = std::max(charactersALine, detail.length / detail.lines);
     if (charactersALine == 0)
-        charactersALine = CardGeometry::LeftCard.width() * 8 / std::max(1, layout.bodyLineHeight * 3);
+        charactersALine = mCard.left.width() * 8 / std::max(1, layout.bodyLineHeight * 3);
     int shown = 0, needed = 0;
     for (const Long& detail : body) {
         shown += detail.lines;
@@ -458,12 +466,12 @@ void CardFit::refuseNames(const WeddingDetails& details, const QList<NameLines>&
     // The names that do not fit two lines in the smallest type (or all of them); for each,
     // about as much as would, or as much as a line holds when one word is wider than that.
     for (const NameLines& name : names) {
-        if (!all && std::max(largestNameSize(name.oneLine()), largestNameSize(name.twoLines())) >= SmallestNameHalfPoints)
+        if (!all && std::max(mCard.largestNameSize(name.oneLine()), mCard.largestNameSize(name.twoLines())) >= mCard.smallestNameHalfPoints)
             continue;
-        const int smallest = std::max(1, name.twoLines() * SmallestNameHalfPoints / DesignedNameHalfPoints);
-        const int piece = std::max(1, name.widestPiece() * SmallestNameHalfPoints / DesignedNameHalfPoints);
-        const int characters = piece > NameWidth ? name.widestPieceLength() * NameWidth / piece
-                                                 : int(name.name().size()) * NameWidth / smallest;
+        const int smallest = std::max(1, name.twoLines() * mCard.smallestNameHalfPoints / mCard.designedNameHalfPoints);
+        const int piece = std::max(1, name.widestPiece() * mCard.smallestNameHalfPoints / mCard.designedNameHalfPoints);
+        const int characters = piece > mCard.nameWidth ? name.widestPieceLength() * mCard.nameWidth / piece
+                                                 : int(name.name().size()) * mCard.nameWidth / smallest;
         for (const QString& key : DetailTable::nameKeys())
             if (details.value(key) == name.name() && !outcome.tooLong.contains(key)) {
                 outcome.tooLong.append(key);
@@ -471,7 +479,7 @@ void CardFit::refuseNames(const WeddingDetails& details, const QList<NameLines>&
                     outcome.charactersThatFit[key] = characters;
             }
     }
-    outcome.nameSize = SmallestNameHalfPoints / 2.0;
+    outcome.nameSize = mCard.smallestNameHalfPoints / 2.0;
 }
 
 CardFit::Outcome CardFit::fit(const WeddingDetails& details)
@@ -487,7 +495,7 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
     }
     outcome.changed = true;
 
-    int nameSize = DesignedNameHalfPoints;
+    int nameSize = mCard.designedNameHalfPoints;
     int step = 0;
     QList<NameLines> twoLines;  // the names set on two lines
 
@@ -495,18 +503,18 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
     QList<NameLines> names;
     if (!layout.namesFit) {
         bool estimated = false;
-        names = measureNames(details, layout, DesignedNameHalfPoints, &estimated);
-        int oneLine = DesignedNameHalfPoints, atMostTwoLines = DesignedNameHalfPoints;
+        names = measureNames(details, layout, mCard.designedNameHalfPoints, &estimated);
+        int oneLine = mCard.designedNameHalfPoints, atMostTwoLines = mCard.designedNameHalfPoints;
         const auto sizes = [&] {
-            oneLine = atMostTwoLines = DesignedNameHalfPoints;
+            oneLine = atMostTwoLines = mCard.designedNameHalfPoints;
             for (const NameLines& name : names) {
-                oneLine = std::min(oneLine, largestNameSize(name.oneLine()));
-                atMostTwoLines = std::min(atMostTwoLines, std::max(largestNameSize(name.oneLine()),
-                                                                   largestNameSize(name.twoLines())));
+                oneLine = std::min(oneLine, mCard.largestNameSize(name.oneLine()));
+                atMostTwoLines = std::min(atMostTwoLines, std::max(mCard.largestNameSize(name.oneLine()),
+                                                                   mCard.largestNameSize(name.twoLines())));
             }
         };
         sizes();
-        if (atMostTwoLines < SmallestNameHalfPoints) {
+        if (atMostTwoLines < mCard.smallestNameHalfPoints) {
             refuseNames(details, names, false, outcome);
             outcome.commands = mCommands;
             return outcome;
@@ -517,7 +525,7 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
         // smallest type.
         const bool seen = layout.showsEverything();
         if (!seen) {
-            nameSize = std::max(oneLine, SmallestNameHalfPoints);
+            nameSize = std::max(oneLine, mCard.smallestNameHalfPoints);
             setHeight(NameStyle, nameSize / 2.0);
             layout = measure();
             // Smaller, the words that wrapped before lie on one line and show their widths.
@@ -526,9 +534,9 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
                 sizes();
             }
         }
-        int size = std::max(oneLine, SmallestNameHalfPoints);
+        int size = std::max(oneLine, mCard.smallestNameHalfPoints);
         bool broken = false;
-        if (oneLine < OneLineKeptFrom && (seen || layout.namesFit == (oneLine >= SmallestNameHalfPoints))) {
+        if (oneLine < mCard.designedNameHalfPoints * OneLineKeptFromSevenths / 7 && (seen || layout.namesFit == (oneLine >= mCard.smallestNameHalfPoints))) {
             // The room the card would have with the names on two lines at `at`.
             int namesNow = 0;
             for (const QList<QRect>& name : layout.names)
@@ -536,23 +544,23 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
             auto roomAt = [&](int at) {
                 int height = 0;
                 for (const NameLines& name : names) {
-                    const bool twoLines = largestNameSize(name.oneLine()) < at;
+                    const bool twoLines = mCard.largestNameSize(name.oneLine()) < at;
                     height += (twoLines ? 2 : 1) * layout.nameLineHeight * at / nameSize
                               + (twoLines ? CardGeometry::NameParagraphSpacing : 0);
                 }
                 return layout.room() + namesNow - height;
             };
             int twoLinesSize = atMostTwoLines;
-            while (twoLinesSize > SmallestNameHalfPoints && roomAt(twoLinesSize) < 0)
+            while (twoLinesSize > mCard.smallestNameHalfPoints && roomAt(twoLinesSize) < 0)
                 --twoLinesSize;
-            broken = oneLine < SmallestNameHalfPoints
+            broken = oneLine < mCard.smallestNameHalfPoints
                      || (roomAt(twoLinesSize) >= 0 && twoLinesSize >= oneLine * TwoLinesAtLeastLarger);
             if (broken)
                 size = twoLinesSize;
         }
         if (broken) {
             for (const NameLines& name : names)
-                if (largestNameSize(name.oneLine()) < size) {
+                if (mCard.largestNameSize(name.oneLine()) < size) {
                     breakName(name);
                     twoLines.append(name);
                 }
@@ -567,9 +575,9 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
     // Then what is left over, a few steps at once where the measured overflow tells how many:
     // the names on two lines shrink first, then the rest of the card, all together. The
     // height of a line goes with the size of its type.
-    for (int tries = 0; !fits(layout) && tries < 2 * BodySteps + 2 * DesignedNameHalfPoints; ++tries) {
+    for (int tries = 0; !fits(layout) && tries < 2 * BodySteps + 2 * mCard.designedNameHalfPoints; ++tries) {
         if (!layout.namesFit) {
-            if (nameSize <= SmallestNameHalfPoints) {
+            if (nameSize <= mCard.smallestNameHalfPoints) {
                 refuseNames(details, names, true, outcome);
                 break;
             }
@@ -581,17 +589,17 @@ CardFit::Outcome CardFit::fit(const WeddingDetails& details)
                 oneLineEach = oneLineEach && distinctLines(name) == 1;
                 widest = std::max(widest, name.front().width());
             }
-            const int smaller = oneLineEach && widest > NameWidth ? nameSize * NameWidth / widest : nameSize - 1;
-            nameSize = std::clamp(smaller, SmallestNameHalfPoints, nameSize - 1);
+            const int smaller = oneLineEach && widest > mCard.nameWidth ? nameSize * mCard.nameWidth / widest : nameSize - 1;
+            nameSize = std::clamp(smaller, mCard.smallestNameHalfPoints, nameSize - 1);
             setHeight(NameStyle, nameSize / 2.0);
         } else {
             const int over = std::max(1, layout.hidden() - layout.room());
             int nameLines = 0;
             for (const QList<QRect>& name : layout.names)
                 nameLines += distinctLines(name);
-            if (!twoLines.isEmpty() && nameSize > SmallestNameHalfPoints) {
+            if (!twoLines.isEmpty() && nameSize > mCard.smallestNameHalfPoints) {
                 const int perHalfPoint = std::max(1, nameLines * layout.nameLineHeight / nameSize);
-                nameSize = std::max(SmallestNameHalfPoints, nameSize - std::max(1, ceilDivide(over, perHalfPoint)));
+                nameSize = std::max(mCard.smallestNameHalfPoints, nameSize - std::max(1, ceilDivide(over, perHalfPoint)));
                 setHeight(NameStyle, nameSize / 2.0);
             } else if (step < BodySteps && layout.bodyLinesHeight > 0) {
                 const int perStep = std::max(1, layout.bodyLinesHeight / (BodyStepsToNothing - step));

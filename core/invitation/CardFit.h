@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/CommandResult.h"
+#include "core/invitation/CardStyle.h"
 
 #include <QList>
 #include <QMap>
@@ -42,6 +43,8 @@ public:
         int cards = 0;               // cards in which text was found
         int lowestLine = 0;          // bottom of the lowest line with text
         int trailingBottom = 0;      // bottom of the empty last paragraph
+        int cardBottom = 0;          // of the text frames
+        int ornamentTop = 0;         // of the bottom artwork within a frame's width
         // The lines of each name paragraph of the left card, top to bottom.
         QList<QList<QRect>> names;
         int nameLineHeight = 0;      // of one name line
@@ -58,7 +61,8 @@ public:
         bool showsEverything() const;
     };
 
-    explicit CardFit(OfficeDocument& document);
+    // The cards of `geometry` (a design on a paper); by default the specified card's.
+    explicit CardFit(OfficeDocument& document, const Design::Geometry& geometry = CardStyle().geometry());
 
     // Call once the details are filled in. Throws a Failure when the office does not answer
     // as expected; details that cannot fit are reported in the outcome, not thrown.
@@ -66,6 +70,10 @@ public:
 
     Layout measure();
     static bool fits(const Layout& layout);
+
+    // Sets the rest of the card one half-point step smaller than `outcome` left it; false
+    // when it is at its smallest already.
+    bool shrinkBodyFurther(Outcome& outcome);
 
 private:
     enum class Kind { Text, RegularExpression, ParagraphStyle };
@@ -88,7 +96,27 @@ private:
                     Outcome& outcome);
     QPoint pageOrigin();
 
+    // The cards, and the designed sizes, in the units the fit works in.
+    struct Card {
+        explicit Card(const Design::Geometry& geometry);
+        // The card a line belongs to, or -1 (the cut instruction, the page's own paragraph).
+        int cardOf(const QRect& line) const;
+        QRect rectangle(int card) const;
+        // The largest size, in half points up to the designed one, at which something `width`
+        // twips wide at the designed size takes no more than a name line.
+        int largestNameSize(int width) const;
+
+        QRect left;
+        QRect right;
+        int ornamentTop;
+        int designedNameHalfPoints;
+        int smallestNameHalfPoints;
+        int nameWidth;  // a name line's: its card's, less the clearance on both sides
+        QMap<QString, double> bodySizes;
+    };
+
     OfficeDocument& mDocument;
+    const Card mCard;
     QPoint mOrigin;
     bool mOriginKnown = false;
     int mCommands = 0;

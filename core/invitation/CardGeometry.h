@@ -2,8 +2,9 @@
 
 #include <QRect>
 
-// Where the text of the invitation may go on the printed page, in twips from the page's
-// top-left corner. The numbers are those of template/invitation.fodt: change them with it.
+// Where the text of the specified card (Classic on US Letter) may go on the printed page, in
+// twips from the page's top-left corner; every design's own comes with it (Design::Geometry).
+// The numbers are those of template/invitation.fodt: change them with it.
 namespace CardGeometry {
 
 // The "Left invitation" and "Right invitation" text frames, as the .doc holds them.

@@ -40,12 +40,14 @@ OfficeDocument& InvitationSession::document()
 
 void InvitationSession::takeTemplate(const QString& templatePath)
 {
+    mFit.reset();
     mDocument = PreparedTemplate::take(mOffice, templatePath, mStyle);
 }
 
 void InvitationSession::open(const QString& path)
 {
     mDocument.reset();
+    mFit.reset();
     mDocument = mOffice.open(path);
 }
 
@@ -68,13 +70,42 @@ void InvitationSession::fill(const WeddingDetails& details)
 CardFit::Outcome InvitationSession::fit(const WeddingDetails& details)
 {
     Invitation::refuseAbsurdLengths(details);
-    const CardFit::Outcome outcome = CardFit(document()).fit(details);
+    const CardFit::Outcome outcome = CardFit(document(), mStyle.geometry()).fit(details);
     if (!outcome.tooLong.isEmpty())
         throw DetailsTooLong(outcome.tooLong, outcome.charactersThatFit);
+    mFit = outcome;
     return outcome;
 }
 
 void InvitationSession::save(const QString& path)
+{
+    writeWord97(path);
+    fitAsSaved(path);
+}
+
+void InvitationSession::fitAsSaved(const QString& path)
+{
+    // The specified card's .doc is laid out as the document was.
+    if (!mFit || mStyle.design() == Design::classic())
+        return;
+    // A card whose text was made smaller is full to its last line; the office's converter
+    // was seen to set such a card's letter-spaced capitals up to a line (7pt) lower than it
+    // lays the .doc out itself, so a full card keeps that much room above its artwork.
+    const int roomKept = mFit->bodyScale < 1 ? 160 : 0;
+    for (;;) {
+        {
+            const std::unique_ptr<OfficeDocument> saved = mOffice.open(path);
+            const CardFit::Layout layout = CardFit(*saved, mStyle.geometry()).measure();
+            if (CardFit::fits(layout) && layout.lowestLine + roomKept <= layout.ornamentTop)
+                return;
+        }
+        if (!CardFit(document(), mStyle.geometry()).shrinkBodyFurther(*mFit))
+            return;
+        writeWord97(path);
+    }
+}
+
+void InvitationSession::writeWord97(const QString& path)
 {
     document().saveAs(path, OfficeDocument::Format::Word97);
     QFile file(path);

@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class Office;
 class OfficeDocument;
@@ -90,7 +91,14 @@ public:
 private:
     OfficeDocument& document();
 
+    // The office lays some designs' saved .doc out a little lower than the document it was
+    // saved from (letter-spaced capitals): the saved one is measured again, and the rest of
+    // the card made smaller until it fits there too.
+    void fitAsSaved(const QString& path);
+    void writeWord97(const QString& path);
+
     Office& mOffice;
     CardStyle mStyle;
+    std::optional<CardFit::Outcome> mFit;
     std::unique_ptr<OfficeDocument> mDocument;
 };

@@ -16,6 +16,7 @@
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
+#include "support/WeddingSets.h"
 
 #include <QLocale>
 #include <QProcess>
@@ -209,27 +210,41 @@ TEST(Design, ClassicOnLetterIsTheTemplateTheProgramHasAlwaysCarried)
     EXPECT_EQ(geometry.bodySizes.size(), 4);
 }
 
-TEST(Design, EveryDesignOnBothPapersPrintsTheSampleOnBothCardsClearOfTheArtwork)
+TEST(Design, EveryDesignOnBothPapersPrintsLongAndShortDetailsOnBothCardsClearOfTheArtwork)
 {
     const QString folder = TestEnvironment::newFolder("designs");
-    const QList<Sheet> sheets = everySheet();
-    const WeddingDetails sample = WeddingDetails::sample();
+    // The sample, the longest names, and a long rest of the card, each fitted to its cards.
+    const QList<WeddingSets::Set> sets = {{"sample", WeddingDetails::sample().inWindowOrder()},
+                                          WeddingSets::longNames().front(), WeddingSets::longNames().back(),
+                                          WeddingSets::shrinkingBody()};
+    QList<Sheet> sheets;
+    QList<WeddingSets::Set> filled;
     QStringList documents;
-    for (const Sheet& sheet : sheets) {
-        const QString name = sheetName(sheet);
-        const QString templatePath = folder + "/" + name + "-template.doc";
-        Files::WriteBytesToFile(sheet.design->templateBytes(sheet.paper), templatePath);
-        InvitationSession session(sharedOffice());
-        session.open(templatePath);
-        session.fill(sample);
-        documents << folder + "/" + name + ".doc";
-        session.save(documents.last());
-    }
+    for (const Sheet& sheet : everySheet())
+        for (const WeddingSets::Set& set : sets) {
+            const QString name = sheetName(sheet) + "-" + set.name;
+            const QString templatePath = folder + "/" + name + "-template.doc";
+            const CardStyle style(*sheet.design, sheet.paper);
+            Invitation::writeTemplate(templatePath, style);
+            InvitationSession session(sharedOffice(), style);
+            session.open(templatePath);
+            session.fill(set.details());
+            try {
+                session.fit(set.details());
+            } catch (const DetailsTooLong& refusal) {
+                ADD_FAILURE() << name.toStdString() << ": " << refusal.description().toStdString();
+            }
+            documents << folder + "/" + name + ".doc";
+            session.save(documents.last());
+            sheets << sheet;
+            filled << set;
+        }
     const QStringList pdfs = PdfWords::convert(documents, folder);
 
     for (int i = 0; i < sheets.size(); ++i) {
         const Sheet& sheet = sheets[i];
-        SCOPED_TRACE(sheetName(sheet).toStdString());
+        const WeddingDetails sample = filled[i].details();
+        SCOPED_TRACE((sheetName(sheet) + " " + filled[i].name).toStdString());
         const Design::Geometry geometry = sheet.design->geometry(sheet.paper);
 
         // Every phrase was replaced, so both text boxes came back from the .doc as frames
@@ -237,7 +252,9 @@ TEST(Design, EveryDesignOnBothPapersPrintsTheSampleOnBothCardsClearOfTheArtwork)
         const QString text = catdocText(documents[i]);
         for (const QString& phrase : PlaceholderTable::phrases())
             EXPECT_FALSE(text.contains(phrase, Qt::CaseInsensitive)) << "not replaced: " << phrase.toStdString();
-        EXPECT_TRUE(eachValueTwice(documents[i], sample.inWindowOrder()));
+        // (A name set on two lines is two paragraphs: compared without the break.)
+        for (const QString& value : sample.inWindowOrder())
+            EXPECT_EQ(squeezed(text).count(squeezed(value)), 2) << value.toStdString();
         EXPECT_EQ(text.count("Cut along dotted line (US Size  5x7 inches"), 1);
         EXPECT_EQ(text.contains("12.7 x 17.8 cm"), sheet.paper == Paper::A4);
 

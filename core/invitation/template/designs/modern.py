@@ -33,7 +33,7 @@ PENS = {
 }
 
 CENTRE = 3600
-TEXT_FRAME = (900, 2400, 5400, 6950)
+TEXT_FRAME = (800, 2400, 5600, 6950)
 
 
 def artwork():
