@@ -45,7 +45,12 @@ QString tooLongMessage(const DetailsTooLong& refusal)
         const Detail& detail = *std::find_if(DetailTable::inWindowOrder().begin(), DetailTable::inWindowOrder().end(),
                                              [&](const Detail& d) { return key == QLatin1String(d.key); });
         const QString label = QCoreApplication::translate("DetailTable", detail.label);
-        names << (label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed());
+        const QString name = label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed();
+        const int characters = refusal.charactersThatFit(key);
+        names << (characters > 0 ? QCoreApplication::translate("WeddingInvitation", "%1 (about %2 characters fit)")
+                                       .arg(name)
+                                       .arg(characters)
+                                 : name);
     }
     return QCoreApplication::translate("WeddingInvitation",
                                        "The details are too long to fit on the invitation. Please shorten: %1.")
