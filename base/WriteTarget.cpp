@@ -1,6 +1,7 @@
 #include "base/WriteTarget.h"
 
 #include "base/Failure.h"
+#include "base/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -98,6 +99,9 @@ void WriteTarget::check(const QString& path)
 
 void WriteTarget::checkFolder(const QString& folder)
 {
+    const QString unsafe = PrivateFolder::whyNotSafeToWrite(folder);
+    if (!unsafe.isEmpty())
+        throw Failure(QString("Cannot write into the folder %1: %2.").arg(native(folder), unsafe));
     if (!creatable(folder))
         throw Failure(QString("Cannot write into the folder %1: it does not let you create files.")
                           .arg(native(folder)));

@@ -16,6 +16,8 @@ public:
 
     // The whole command: reads the arguments and runs them.
     static int run(const QStringList& arguments);
+    // The same as the system hands them over (without the command's name): they must be UTF-8.
+    static int run(const QList<QByteArray>& arguments);
 
     static int makeOne(const MakeOptions& options);
     static int makeBatch(const MakeOptions& options);
@@ -35,6 +37,7 @@ private:
                                   int workers);
     // Creates and tries the output folder; false once it has said why it cannot be used.
     static bool prepareFolder(const MakeOptions& options);
+    static void checkTargets(const MakeOptions& options, int count, const JobOfRow& jobOf);
     // The summary, the combined PDF and the exit code.
     static int endBatch(const MakeOptions& options, BatchProgress& progress);
 };

@@ -10,6 +10,8 @@
 #include <cstdio>
 #include <cstring>
 #include <list>
+#include <memory>
+#include <qpdf/ClosedFileInputSource.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
@@ -22,12 +24,17 @@ void write(const QStringList& parts, const QString& path)
     QPDF combined;
     combined.emptyPDF();
     QPDFPageDocumentHelper pages(combined);
-    // The parts stay open until the combined file is written: its pages refer to them.
+    // The parts are read until the combined file is written: its pages refer to them. Each is
+    // opened only while it is read, so that a batch of any size holds a few files open, not
+    // one a page (the system allows a process 1,024, often fewer).
     std::list<QPDF> inputs;
     for (const QString& part : parts) {
         try {
             QPDF& input = inputs.emplace_back();
-            input.processFile(QFile::encodeName(part).constData());
+            auto source = std::make_shared<ClosedFileInputSource>(QFile::encodeName(part).constData());
+            source->stayOpen(true);
+            input.processInputSource(source);
+            source->stayOpen(false);
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(input).getAllPages())
                 pages.addPage(page, false);
         } catch (const std::exception& error) {
