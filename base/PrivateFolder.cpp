@@ -89,7 +89,7 @@ QString PrivateFolder::whyNotPrivate(const QString& folder, const QString& ownFr
     return {};
 }
 
-void PrivateFolder::make(const QString& folder, const QString& ownFrom)
+QString PrivateFolder::make(const QString& folder, const QString& ownFrom)
 {
     const QString target = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
     const QString top = QDir::cleanPath(QFileInfo(ownFrom).absoluteFilePath());
@@ -99,10 +99,10 @@ void PrivateFolder::make(const QString& folder, const QString& ownFrom)
         missing.prepend(path);
     for (const QString& path : missing)
         if (::mkdir(QFile::encodeName(path).constData(), 0700) != 0 && !QFileInfo(path).isDir())
-            throw Failure(QString("The folder %1 cannot be created.").arg(native(path)));
-    const QString why = whyNotPrivate(target, top);
-    if (!why.isEmpty())
-        throw Failure(QString("%1 is not private: %2.").arg(native(target), why));
+            throw Failure(QString("the folder %1 cannot be created.").arg(native(target)));
+    if (!QFileInfo(target).isDir())
+        throw Failure(QString("the folder %1 cannot be created.").arg(native(target)));
+    return whyNotPrivate(target, top);
 }
 
 QString PrivateFolder::whyNotSafeToWrite(const QString& folder)

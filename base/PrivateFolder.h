@@ -9,8 +9,9 @@
 class PrivateFolder {
 public:
     // Creates `folder` and the folders it lacks, each readable by the user alone (0700), then
-    // checks it as whyNotPrivate() does. Throws a Failure that names the folder and why.
-    static void make(const QString& folder, const QString& ownFrom);
+    // checks it: returns whyNotPrivate(). Throws a Failure ("the folder ... cannot be
+    // created.") when it cannot be created.
+    static QString make(const QString& folder, const QString& ownFrom);
 
     // Why `folder` is no private folder, or an empty text when it is. The folders from
     // `ownFrom` down to `folder` must be the user's own and writable by nobody else (a link

@@ -15,6 +15,7 @@
 #include "core/engine/Office.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
+#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <QDir>
@@ -155,6 +156,7 @@ int MakeCommand::makeOne(const MakeOptions& options)
     // What can be told without the office is told before it loads.
     try {
         DetailText::check(options.details);
+        Invitation::refuseAbsurdLengths(options.details);
         for (const QString& path : {options.output, options.preview, options.pdf})
             if (!path.isEmpty())
                 WriteTarget::check(path);
@@ -186,48 +188,52 @@ QString MakeCommand::batchName(int row, int count)
 
 int MakeCommand::makeBatch(const MakeOptions& options)
 {
-    QList<DetailsCsv::Row> rows;
+    std::unique_ptr<DetailsCsv> csv;
     try {
-        rows = DetailsCsv::read(options.detailsFile);
+        csv = std::make_unique<DetailsCsv>(options.detailsFile);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
     }
-    if (rows.isEmpty()) {
+    if (csv->rowCount() == 0) {
         sayError(QString("%1 holds no invitations: it has a header row only.")
                      .arg(QDir::toNativeSeparators(options.detailsFile)));
         return Failed;
     }
 
-    const int count = int(rows.size());
+    const int count = csv->rowCount();
     const QString folder = QDir(options.outputFolder).absolutePath();
     try {
         // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
         const QString pages = options.combinedPdf.isEmpty() || options.batchPdfs ? QString() : WorkFolder::path();
         // What each row writes and says, worked out when it is needed.
-        const auto jobOf = [&options, &rows, count, folder, pages](int row) {
+        const auto filesOf = [&options, count, folder, pages](int row) {
             const QString name = batchName(row, count);
-            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}}};
+            InvitationMaker::Files files{folder + "/" + name + ".doc", {}, {}};
             if (options.batchPreviews)
-                job.files.picture = folder + "/" + name + ".png";
+                files.picture = folder + "/" + name + ".png";
             if (options.batchPdfs)
-                job.files.pdf = folder + "/" + name + ".pdf";
+                files.pdf = folder + "/" + name + ".pdf";
             else if (!options.combinedPdf.isEmpty())
-                job.files.pdf = pages + "/" + name + ".pdf";
-            return job;
+                files.pdf = pages + "/" + name + ".pdf";
+            return files;
         };
-        const auto rowOf = [&options, &rows, count, jobOf](int row) {
+        const DetailsCsv& rows = *csv;
+        const auto jobOf = [&rows, filesOf](int row) {
+            return WorkerProtocol::Job{row, rows.row(row).details, filesOf(row)};
+        };
+        const auto rowOf = [&options, &rows, count, filesOf](int row) {
             const QString name = batchName(row, count);
-            BatchProgress::Row said{name + ".doc", {}, rows[row - 1].line, {}};
+            BatchProgress::Row said{name + ".doc", {}, rows.line(row), {}};
             if (options.batchPreviews)
                 said.also.append(name + ".png");
             if (options.batchPdfs)
                 said.also.append(name + ".pdf");
             if (!options.combinedPdf.isEmpty())
-                said.pdf = jobOf(row).files.pdf;
+                said.pdf = filesOf(row).pdf;
             return said;
         };
-        checkTargets(options, count, jobOf);
+        checkTargets(options, count, filesOf);
         BatchProgress progress(count, rowOf, say);
         const int workers = qMin(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), count);
         if (workers <= 1 && count <= InvitationsPerWorker)
@@ -241,7 +247,7 @@ int MakeCommand::makeBatch(const MakeOptions& options)
 
 // Told before the office loads: an output folder that others could meddle with, and a
 // combined PDF that would replace the details file or a file that the batch itself writes.
-void MakeCommand::checkTargets(const MakeOptions& options, int count, const JobOfRow& jobOf)
+void MakeCommand::checkTargets(const MakeOptions& options, int count, const FilesOfRow& filesOf)
 {
     const QString folder = QDir(options.outputFolder).absolutePath();
     if (QFileInfo::exists(folder))
@@ -271,7 +277,7 @@ void MakeCommand::checkTargets(const MakeOptions& options, int count, const JobO
     // By name once links are followed, or as the same file under another name (a hard link).
     QHash<QString, QString> realFolders;
     for (int row = 1; row <= count; ++row) {
-        const InvitationMaker::Files files = jobOf(row).files;
+        const InvitationMaker::Files files = filesOf(row);
         for (const QString& file : {files.document, files.picture, files.pdf}) {
             if (file.isEmpty())
                 continue;
@@ -326,12 +332,12 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
     for (int row = 1; row <= progress.rowCount(); ++row) {
         if (SignalCatcher::requested())
             break;
-        const WorkerProtocol::Job job = jobOf(row);
         try {
+            const WorkerProtocol::Job job = jobOf(row);
             invitations->make(job.details, job.files);
-            progress.finished(job.row, {});
+            progress.finished(row, {});
         } catch (const Failure& failure) {
-            progress.finished(job.row, failure.description());
+            progress.finished(row, failure.description());
         }
     }
     return endBatch(options, progress);

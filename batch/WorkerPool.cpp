@@ -1,5 +1,6 @@
 #include "batch/WorkerPool.h"
 
+#include "base/Failure.h"
 #include "base/SignalCatcher.h"
 #include "batch/WorkerProcess.h"
 
@@ -156,9 +157,18 @@ void WorkerPool::watch()
             slot.worker->kill(QString("it did not answer within %1 seconds and was ended").arg((longest + 999) / 1000));
 }
 
+InvitationMaker::Files WorkerPool::filesOf(int row) const
+{
+    try {
+        return mJobOfRow(row).files;
+    } catch (const Failure&) {
+        return {};  // its details no longer read; its files were never sent
+    }
+}
+
 void WorkerPool::removeLeftovers(int row) const
 {
-    const InvitationMaker::Files files = mJobOfRow(row).files;
+    const InvitationMaker::Files files = filesOf(row);
     for (const QString& path : {files.document, files.picture, files.pdf}) {
         if (path.isEmpty())
             continue;
@@ -229,7 +239,7 @@ void WorkerPool::ended(Slot& slot)
     // Once interrupted, a job that did not finish is left unmade, whatever ended its worker.
     if (job > 0 && !SignalCatcher::requested()) {
         ++mDeaths[job];
-        const QString name = QFileInfo(mJobOfRow(job).files.document).fileName();
+        const QString name = QFileInfo(filesOf(job).document).fileName();
         if (mDeaths[job] == 1) {
             mNotice(QString("A worker process ended unexpectedly (%1) while making %2; a new worker makes it again.")
                         .arg(how, name));
@@ -263,10 +273,18 @@ void WorkerPool::dispatch()
             slot.closed = true;
             continue;
         }
-        slot.job = mQueue.front();
+        const int row = mQueue.front();
         mQueue.pop_front();
+        WorkerProtocol::Job job;
+        try {
+            job = mJobOfRow(row);
+        } catch (const Failure& failure) {
+            finish(row, failure.description());
+            continue;
+        }
+        slot.job = row;
         slot.since.start();
-        slot.worker->send(mJobOfRow(slot.job));
+        slot.worker->send(job);
         // A fresh office once this one has made its share.
         if (++slot.given >= mPerWorker) {
             slot.worker->closeInput();

@@ -81,6 +81,8 @@ private:
     void interrupted();
     void watch();
     qint64 longestWaitMs() const;
+    // The files of row `row`, or none when its details no longer read.
+    InvitationMaker::Files filesOf(int row) const;
     // The half-written files that an ended worker may leave beside the job's files.
     void removeLeftovers(int row) const;
 

@@ -13,16 +13,14 @@ namespace {
 QString profilesRoot(const QString& scratchFolder)
 {
     const QString own = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Zozaveved";
-    try {
-        PrivateFolder::make(own + "/worker-profiles", own);
-        return own + "/worker-profiles";
-    } catch (const Failure& failure) {
-        if (scratchFolder.isEmpty())
-            throw Failure("The office engine cannot keep its profile: " + failure.description());
-    }
+    const QString usual = own + "/worker-profiles";
     const QString fresh = scratchFolder + "/worker-profiles";
     try {
-        PrivateFolder::make(fresh, fresh);
+        if (PrivateFolder::make(usual, own).isEmpty())
+            return usual;
+        const QString whyNot = PrivateFolder::make(fresh, fresh);
+        if (!whyNot.isEmpty())
+            throw Failure(whyNot + ".");
     } catch (const Failure& failure) {
         throw Failure("The office engine cannot keep its profile: " + failure.description());
     }

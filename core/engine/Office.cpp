@@ -39,11 +39,14 @@ const char* const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 void prepareProfile(const QString& folder)
 {
     const QString user = folder + "/user";
+    QString whyNot;
     try {
-        PrivateFolder::make(user, folder);
+        whyNot = PrivateFolder::make(user, folder);
     } catch (const Failure& failure) {
         throw Failure("The office engine cannot keep its profile: " + failure.description());
     }
+    if (!whyNot.isEmpty())
+        throw Failure("The office engine cannot keep its profile: " + whyNot + ".");
     QTemporaryFile probe(user + "/probe-XXXXXX");
     if (!probe.open())
         throw Failure(QString("The office engine cannot keep its profile: the folder %1 cannot be written: %2")
@@ -131,7 +134,11 @@ QString Office::claimProfile(const QString& scratchFolder)
     const QString usual = profileFolder();
     QString whyNot;
     try {
-        PrivateFolder::make(usual, profileOwnFrom());
+        whyNot = PrivateFolder::make(usual + "/user", profileOwnFrom());
+    } catch (const Failure& failure) {
+        throw Failure("The office engine cannot keep its profile: " + failure.description());
+    }
+    if (whyNot.isEmpty()) {
         auto lock = std::make_unique<QLockFile>(usual + ".lock");
         lock->setStaleLockTime(0);
         if (lock->tryLock(0)) {
@@ -139,12 +146,11 @@ QString Office::claimProfile(const QString& scratchFolder)
             return usual;
         }
         whyNot = QString("another process uses %1").arg(QDir::toNativeSeparators(usual));
-    } catch (const Failure& failure) {
-        whyNot = failure.description();
     }
+    // Another user's profile, or one others could change, is never used: a fresh one in the
+    // private work folder instead, which goes when the program ends.
     if (scratchFolder.isEmpty())
-        throw Failure("The office engine cannot keep its profile: " + whyNot);
-    // A fresh profile in the private work folder, which goes when the program ends.
+        throw Failure("The office engine cannot keep its profile: " + whyNot + ".");
     return scratchFolder + "/office-profile";
 }
 

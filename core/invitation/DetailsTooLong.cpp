@@ -24,3 +24,8 @@ DetailsTooLong::DetailsTooLong(const QStringList& keys)
     : Failure(describe(inWindowOrder(keys))), mKeys(inWindowOrder(keys))
 {
 }
+
+DetailsTooLong::DetailsTooLong(const QStringList& keys, const QString& description)
+    : Failure(description), mKeys(inWindowOrder(keys))
+{
+}

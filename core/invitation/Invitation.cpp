@@ -8,6 +8,7 @@
 #include "core/invitation/CardFit.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
+#include "core/invitation/GlyphCoverage.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
@@ -80,6 +81,8 @@ void refuseAbsurdLengths(const WeddingDetails& details)
     }
     if (!tooLong.isEmpty())
         throw DetailsTooLong(tooLong);
+    // What no face can print would be a blank on the card: refused before the office too.
+    GlyphCoverage::refuseUnprintable(details);
 }
 
 void fit(OfficeDocument& document, const WeddingDetails& details)
