@@ -8,6 +8,7 @@
 //
 // Every figure is the whole batch, from the command's start to its end, divided by its rows.
 #include "BenchFolder.h"
+#include "support/ChildProcesses.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -59,17 +60,6 @@ qint64 peakOf(qint64 pid)
         if (line.startsWith("VmHWM:"))
             return line.mid(6).trimmed().split(' ').value(0).toLongLong();
     return 0;
-}
-
-QList<qint64> childrenOf(qint64 pid)
-{
-    QList<qint64> children;
-    QFile list(QString("/proc/%1/task/%1/children").arg(pid));
-    if (list.open(QIODevice::ReadOnly))
-        for (const QByteArray& child : list.readAll().split(' '))
-            if (!child.trimmed().isEmpty())
-                children.append(child.trimmed().toLongLong());
-    return children;
 }
 
 struct Run {

@@ -7,15 +7,44 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <list>
 #include <memory>
 #include <qpdf/ClosedFileInputSource.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <unistd.h>
+#include <stdexcept>
+
+namespace {
+
+// Hands what the PDF writer makes to a save file. A failed write throws with the system's
+// reason: the writer's own stdio output would drop a failed flush and go on.
+class ToSaveFile : public Pipeline {
+public:
+    explicit ToSaveFile(QSaveFile& file) : Pipeline("combined PDF", nullptr), mFile(file) {}
+
+    void write(unsigned char const* data, size_t length) override
+    {
+        errno = 0;
+        if (mFile.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
+            fail();
+    }
+
+    void finish() override
+    {
+        errno = 0;
+        if (!mFile.flush())
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail() const { throw std::runtime_error(WriteTarget::reason(mFile, errno).toStdString()); }
+
+    QSaveFile& mFile;
+};
+
+}  // namespace
 
 namespace CombinedPdf {
 
@@ -48,33 +77,16 @@ void write(const QStringList& parts, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QString("Cannot write %1: %2")
                           .arg(QDir::toNativeSeparators(path), WriteTarget::reason(file, errno)));
-    // The writer streams into the save file's own descriptor, so a batch of thousands of
-    // pages is never held in memory at once.
-    const int descriptor = ::dup(file.handle());
-    FILE* stream = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
-    if (!stream) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        throw Failure(QString("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
-    }
-    bool written = true;
-    QString why;
+    // The writer streams into the save file, so a batch of thousands of pages is never held
+    // in memory at once; the first write that fails (a full disk) stops it.
     try {
+        ToSaveFile output(file);
         QPDFWriter writer(combined);
-        writer.setOutputFile(QFile::encodeName(path).constData(), stream, false);
+        writer.setOutputPipeline(&output);
         writer.write();
     } catch (const std::exception& error) {
-        written = false;
-        why = QString::fromUtf8(error.what());
-    }
-    written = std::fflush(stream) == 0 && written;
-    if (std::fclose(stream) != 0 && written) {
-        written = false;
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!written) {
         file.cancelWriting();
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why));
+        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
     }
     errno = 0;
     if (!file.commit())
