@@ -1,6 +1,7 @@
 // Details files of any size: read as a stream, with memory that stays flat, and a row that
 // never ends refused with its line.
 #include "MakeCommandRun.h"
+#include "support/ChildProcesses.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
@@ -9,22 +10,6 @@
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
-
-namespace {
-
-// The most memory the process has used so far, in kB (VmHWM), or 0 once it is gone.
-qint64 peakOf(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-}  // namespace
 
 TEST(LongFiles, ARowThatNeverEndsIsRefusedWithItsLine)
 {
@@ -79,7 +64,7 @@ TEST(LongFiles, MemoryStaysFlatWhateverTheFilesSize)
     ASSERT_TRUE(command.waitForStarted());
     qint64 peak = 0;
     while (command.state() == QProcess::Running) {
-        peak = qMax(peak, peakOf(command.processId()));
+        peak = qMax(peak, peakMemoryOf(command.processId()));
         command.waitForFinished(50);
     }
     EXPECT_EQ(command.exitCode(), 1);

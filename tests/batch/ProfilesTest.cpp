@@ -108,3 +108,36 @@ TEST(Profiles, AProfileThatAnotherUserPlantedOrCanChangeIsNeverUsed)
         EXPECT_EQ(filesIn(batch.temp), QStringList());
     }
 }
+
+TEST(OutputFolder, OneThatOthersCouldMeddleWithIsRefusedBeforeTheOffice)
+{
+    const QString folder = TestEnvironment::newFolder("meddled");
+    writeFile(folder + "/two.csv", numberedRows(2));
+    QDir().mkpath(folder + "/open");
+    ::chmod(QFile::encodeName(folder + "/open").constData(), 0777);
+    QDir().mkpath(folder + "/theirs");
+    ASSERT_TRUE(QFile::link(folder + "/theirs", folder + "/their-link"));
+    const bool asRoot = ::geteuid() == 0;
+    if (asRoot)
+        ASSERT_EQ(::lchown(QFile::encodeName(folder + "/their-link").constData(), Nobody, Nobody), 0);
+    struct Case {
+        QString out;
+        QString message;
+    };
+    QList<Case> cases = {{folder + "/open", "zozaveved-make: Cannot write into the folder " + folder
+                                                + "/open: others can write into it, so they could replace the "
+                                                  "invitations in it.\n"}};
+    if (asRoot)
+        cases.append({folder + "/their-link", "zozaveved-make: Cannot write into the folder " + folder
+                                                  + "/their-link: it is a link that belongs to nobody.\n"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out.toStdString());
+        // No office: the refusal comes first all the same.
+        const CommandRun run = make({"--batch", folder + "/two.csv", "--out-dir", c.out},
+                                    {{"ZOZAVEVED_OFFICE_DIR", "/nonexistent"}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_EQ(run.errors, c.message);
+    }
+    EXPECT_EQ(filesIn(folder + "/open"), QStringList());
+    EXPECT_EQ(filesIn(folder + "/theirs"), QStringList());
+}

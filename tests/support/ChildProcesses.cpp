@@ -13,3 +13,14 @@ QList<qint64> childrenOf(qint64 pid)
                 children.append(child.trimmed().toLongLong());
     return children;
 }
+
+qint64 peakMemoryOf(qint64 pid)
+{
+    QFile status(QString("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
