@@ -16,13 +16,6 @@ QString native(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
-QString ownerName(uid_t owner)
-{
-    if (const passwd* entry = ::getpwuid(owner))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return QString("user %1").arg(owner);
-}
-
 bool statusOf(const QString& path, struct stat* status, bool followLink)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -36,11 +29,11 @@ QString whyNotOwn(const QString& path)
     if (!statusOf(path, &status, false))
         return QString("%1 does not exist").arg(native(path));
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
-        return QString("%1 is a link that belongs to %2").arg(native(path), ownerName(status.st_uid));
+        return QString("%1 is a link that belongs to %2").arg(native(path), PrivateFolder::ownerName(status.st_uid));
     if (!statusOf(path, &status, true) || !S_ISDIR(status.st_mode))
         return QString("%1 is not a folder").arg(native(path));
     if (status.st_uid != ::geteuid())
-        return QString("%1 belongs to %2").arg(native(path), ownerName(status.st_uid));
+        return QString("%1 belongs to %2").arg(native(path), PrivateFolder::ownerName(status.st_uid));
     if (status.st_mode & (S_IWGRP | S_IWOTH))
         return QString("others can write into %1").arg(native(path));
     return {};
@@ -53,13 +46,20 @@ QString whyNotSafeParent(const QString& path)
     if (!statusOf(path, &status, true))
         return {};
     if (status.st_uid != ::geteuid() && status.st_uid != 0)
-        return QString("%1 belongs to %2").arg(native(path), ownerName(status.st_uid));
+        return QString("%1 belongs to %2").arg(native(path), PrivateFolder::ownerName(status.st_uid));
     if ((status.st_mode & (S_IWGRP | S_IWOTH)) && !(status.st_mode & S_ISVTX))
         return QString("others can write into %1").arg(native(path));
     return {};
 }
 
 }  // namespace
+
+QString PrivateFolder::ownerName(uint owner)
+{
+    if (const passwd* entry = ::getpwuid(owner))
+        return QString::fromLocal8Bit(entry->pw_name);
+    return QString("user %1").arg(owner);
+}
 
 QString PrivateFolder::whyNotPrivate(const QString& folder, const QString& ownFrom)
 {
@@ -111,7 +111,7 @@ QString PrivateFolder::whyNotSafeToWrite(const QString& folder)
     if (!statusOf(folder, &status, false))
         return {};
     if (S_ISLNK(status.st_mode) && status.st_uid != ::geteuid())
-        return QString("it is a link that belongs to %1").arg(ownerName(status.st_uid));
+        return QString("it is a link that belongs to %1").arg(PrivateFolder::ownerName(status.st_uid));
     if (statusOf(folder, &status, true) && (status.st_mode & S_IWOTH) && !(status.st_mode & S_ISVTX))
         return QString("others can write into it, so they could replace the invitations in it");
     return {};

@@ -22,4 +22,7 @@ public:
     // Why the user should not write into `folder`, or an empty text: it is another user's link,
     // or others can write into it without the sticky bit, so they could swap the files in it.
     static QString whyNotSafeToWrite(const QString& folder);
+
+    // The name of user `owner` for a message ("nobody"), or "user 1234" when it has none.
+    static QString ownerName(uint owner);
 };

@@ -48,6 +48,13 @@ void sayError(const QString& message)
     say("zozaveved-make: " + message);
 }
 
+int sayWrongUsage(const Failure& failure)
+{
+    sayError(failure.description());
+    say("Try 'zozaveved-make --help' for more information.");
+    return MakeCommand::WrongUsage;
+}
+
 // What the office printed when it could not be loaded, a line at a time.
 void sayOfficeOutput(const QString& officeSaid)
 {
@@ -86,9 +93,7 @@ int MakeCommand::run(const QList<QByteArray>& arguments)
     try {
         text = MakeOptions::decoded(arguments);
     } catch (const Failure& failure) {
-        sayError(failure.description());
-        say("Try 'zozaveved-make --help' for more information.");
-        return WrongUsage;
+        return sayWrongUsage(failure);
     }
     return run(text);
 }
@@ -101,9 +106,7 @@ int MakeCommand::run(const QStringList& arguments)
     try {
         options = MakeOptions::parse(arguments);
     } catch (const Failure& failure) {
-        sayError(failure.description());
-        say("Try 'zozaveved-make --help' for more information.");
-        return WrongUsage;
+        return sayWrongUsage(failure);
     }
     switch (options.mode) {
     case MakeOptions::Mode::Help:

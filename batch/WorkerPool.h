@@ -47,7 +47,7 @@ public:
     static constexpr int LeastWaitMs = 30000;
     static constexpr int MediansWaited = 20;
     // How long busy workers are given to finish once the batch is interrupted.
-    static constexpr int StopWaitMs = 3500;
+    static constexpr int StopWaitMs = 2000;
 
     // Starts the workers and waits until one of them has its office loaded: false when none
     // could load it (`whyNot` and `officeSaid` tell why), or when interrupted meanwhile.

@@ -24,6 +24,21 @@ void plantProfile(const QString& folder)
         ASSERT_EQ(::chown(QFile::encodeName(path).constData(), Nobody, Nobody), 0);
 }
 
+// One invitation and a batch of three with two workers, with `cache` as the cache folder:
+// both made.
+void makeOneAndABatch(const QString& cache)
+{
+    const QString folder = TestEnvironment::newFolder("made");
+    writeFile(folder + "/three.csv", numberedRows(3));
+    const CommandRun one = make({"--sample", "-o", folder + "/one.doc"}, {{"XDG_CACHE_HOME", cache}});
+    EXPECT_EQ(one.exitCode, 0) << one.errors.toStdString();
+    EXPECT_EQ(filesIn(one.temp), QStringList());
+    const CommandRun batch = make({"--batch", folder + "/three.csv", "--out-dir", folder + "/out", "--jobs", "2"},
+                                  {{"XDG_CACHE_HOME", cache}});
+    EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    EXPECT_EQ(filesIn(batch.temp), QStringList());
+}
+
 int modeOf(const QString& path)
 {
     struct stat status;
@@ -35,13 +50,7 @@ int modeOf(const QString& path)
 TEST(Profiles, AreTheUsersAlone)
 {
     const QString cache = TestEnvironment::newFolder("private-cache");
-    const QString folder = TestEnvironment::newFolder("private-profiles");
-    writeFile(folder + "/three.csv", numberedRows(3));
-    const CommandRun one = make({"--sample", "-o", folder + "/one.doc"}, {{"XDG_CACHE_HOME", cache}});
-    EXPECT_EQ(one.exitCode, 0) << one.errors.toStdString();
-    const CommandRun batch = make({"--batch", folder + "/three.csv", "--out-dir", folder + "/out", "--jobs", "2"},
-                                  {{"XDG_CACHE_HOME", cache}});
-    EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+    makeOneAndABatch(cache);
     for (const QString made : {"/Zozaveved", "/Zozaveved/office-profile", "/Zozaveved/office-profile/user",
                                 "/Zozaveved/worker-profiles", "/Zozaveved/worker-profiles/1/user"})
         EXPECT_EQ(modeOf(cache + made), 0700) << made.toStdString();
@@ -93,19 +102,11 @@ TEST(Profiles, AProfileThatAnotherUserPlantedOrCanChangeIsNeverUsed)
         const QString cache = TestEnvironment::newFolder("shared-cache");
         ::chmod(QFile::encodeName(cache).constData(), 01777);
         c.plant(cache);
-        const QString folder = TestEnvironment::newFolder("planted");
-        writeFile(folder + "/three.csv", numberedRows(3));
-        const CommandRun one = make({"--sample", "-o", folder + "/one.doc"}, {{"XDG_CACHE_HOME", cache}});
-        EXPECT_EQ(one.exitCode, 0) << one.errors.toStdString();
-        const CommandRun batch = make({"--batch", folder + "/three.csv", "--out-dir", folder + "/out", "--jobs", "2"},
-                                      {{"XDG_CACHE_HOME", cache}});
-        EXPECT_EQ(batch.exitCode, 0) << batch.errors.toStdString();
+        makeOneAndABatch(cache);
         // Nothing in the planted profile was read into an office: the office writes there first.
         EXPECT_EQ(filesIn(cache + c.planted), QStringList({"user"}));
         EXPECT_EQ(filesIn(cache + c.planted + "/user"), QStringList({"registrymodifications.xcu"}));
         EXPECT_EQ(contentOf(cache + c.planted + "/user/registrymodifications.xcu"), "planted");
-        EXPECT_EQ(filesIn(one.temp), QStringList());
-        EXPECT_EQ(filesIn(batch.temp), QStringList());
     }
 }
 
