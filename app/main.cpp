@@ -3,6 +3,7 @@
 #include "base/MessageBoxes.h"
 #include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
+#include "base/SettingsFolder.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
 
@@ -16,6 +17,8 @@ int main(int argc, char* argv[])
     FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    // Settings that another user could read or plant are not used: they stay in the work folder.
+    SettingsFolder::keepPrivate();
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);
 

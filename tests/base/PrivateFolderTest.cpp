@@ -1,10 +1,13 @@
 // Folders whose content runs with the user's rights: the user's own and nobody else's.
 #include "base/Failure.h"
 #include "base/PrivateFolder.h"
+#include "base/SettingsFolder.h"
+#include "base/SharedProcedures.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -106,4 +109,42 @@ TEST(PrivateFolder, AFolderToWriteIntoIsNoOtherUsersLinkNorOpenToAll)
         giveAway(root + "/their-link");
         EXPECT_EQ(PrivateFolder::whyNotSafeToWrite(root + "/their-link"), "it is a link that belongs to nobody");
     }
+}
+
+TEST(SettingsFolder, OneThatAnotherUserPlantedIsNeitherReadNorWritten)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "planting another user's folder needs root";
+    const QString config = TestEnvironment::newFolder("planted-config");
+    QDir().mkpath(config + "/Vodarevov");
+    QFile planted(config + "/Vodarevov/Zozaveved.conf");
+    ASSERT_TRUE(planted.open(QIODevice::WriteOnly));
+    planted.write("[General]\nBride's Name=Planted\n");
+    planted.close();
+    giveAway(config + "/Vodarevov");
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const QString why = SettingsFolder::keepPrivate();
+    const QString read = Main::ReadSetting("Bride's Name", "");
+    Main::WriteSetting("Bride's Name", "Mine");
+    // As it was for the other tests of this program.
+    qputenv("XDG_CONFIG_HOME", before);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QString::fromLocal8Bit(before));
+    EXPECT_EQ(why, config + "/Vodarevov belongs to nobody");
+    EXPECT_EQ(read, "");
+    ASSERT_TRUE(planted.open(QIODevice::ReadOnly));
+    EXPECT_EQ(planted.readAll(), "[General]\nBride's Name=Planted\n");
+}
+
+TEST(SettingsFolder, IsMadeForTheUserAlone)
+{
+    const QString config = TestEnvironment::newFolder("own-config");
+    const QByteArray before = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    const QString why = SettingsFolder::keepPrivate();
+    qputenv("XDG_CONFIG_HOME", before);
+    EXPECT_EQ(why, QString());
+    struct stat status;
+    ASSERT_EQ(::stat(QFile::encodeName(config + "/Vodarevov").constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0700u);
 }
