@@ -94,7 +94,6 @@ void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finish
     QSocketNotifier interruption(SignalCatcher::descriptor(), QSocketNotifier::Read);
     QObject::connect(&interruption, &QSocketNotifier::activated, [this] { interrupted(); });
     QTimer watch;
-    mWatch = &watch;
     QObject::connect(&watch, &QTimer::timeout, [this] { this->watch(); });
     watch.start(1000);
     QTimer stopDeadline;
@@ -112,7 +111,6 @@ void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finish
     if (!mDone)
         loop.exec();
     mLoop = nullptr;
-    mWatch = nullptr;
     mStopDeadline = nullptr;
     mMaking = false;
 }
@@ -142,7 +140,7 @@ qint64 WorkerPool::longestWaitMs() const
                           ? qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS")
                           : LeastWaitMs;
     if (mTimesMs.empty())
-        return qMax<qint64>(least, 2 * least);  // the first also loads the template
+        return 2 * qint64(least);  // the first also loads the template
     std::vector<qint64> times = mTimesMs;
     const auto middle = times.begin() + std::ptrdiff_t(times.size() / 2);
     std::nth_element(times.begin(), middle, times.end());
@@ -208,8 +206,12 @@ void WorkerPool::replied(Slot& slot, const WorkerProtocol::Reply& reply)
             return;
         const int job = slot.job;
         slot.job = 0;
-        if (reply.kind == WorkerProtocol::Reply::Kind::Made)
+        if (reply.kind == WorkerProtocol::Reply::Kind::Made) {
+            // The recent invitations tell the usual time: a long batch keeps no list of all.
+            if (mTimesMs.size() >= TimesKept)
+                mTimesMs.erase(mTimesMs.begin());
             mTimesMs.push_back(slot.since.elapsed());
+        }
         finish(job, reply.kind == WorkerProtocol::Reply::Kind::Made ? QString() : reply.description);
         dispatch();
         checkDone();

@@ -101,8 +101,8 @@ private:
     bool mMaking = false;
     bool mDone = false;
     bool mClosing = false;
-    std::vector<qint64> mTimesMs;  // how long each made invitation took
-    QTimer* mWatch = nullptr;
+    static constexpr std::size_t TimesKept = 999;
+    std::vector<qint64> mTimesMs;  // how long the last made invitations took
     QTimer* mStopDeadline = nullptr;
 
     bool mAnyReady = false;
