@@ -4,10 +4,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
-QByteArray contentOf(const QString& path)
+QByteArray contentOf(const QString& path, const QByteArray& ifMissing)
 {
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : ifMissing;
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
