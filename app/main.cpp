@@ -5,6 +5,7 @@
 #include "base/ProgramEnd.h"
 #include "base/Translations.h"
 #include "core/invitation/CardStyle.h"
+#include "base/SettingsFolder.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
 
@@ -25,6 +26,8 @@ int main(int argc, char* argv[])
     FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    // Settings that another user could read or plant are not used: they stay in the work folder.
+    SettingsFolder::keepPrivate();
     Translations::install();
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);

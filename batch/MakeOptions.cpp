@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringDecoder>
 
 namespace {
 
@@ -203,6 +204,28 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         if (parser.isSet(known.details[i]))
             options.details.set(DetailTable::inWindowOrder()[i].key, parser.value(known.details[i]));
     return options;
+}
+
+QStringList MakeOptions::decoded(const QList<QByteArray>& arguments)
+{
+    QStringList text;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text.append(utf8.decode(arguments[i]));
+        if (!utf8.hasError())
+            continue;
+        // "--bride-name=VALUE", or "--bride-name VALUE", or an option's own name.
+        const QByteArray& argument = arguments[i];
+        QString option;
+        if (argument.startsWith('-'))
+            option = QString::fromUtf8(argument.left(qMax<qsizetype>(0, argument.indexOf('='))));
+        else if (i > 0 && arguments[i - 1].startsWith('-'))
+            option = QString::fromUtf8(arguments[i - 1]);
+        if (option.isEmpty() || option.contains(QChar::ReplacementCharacter))
+            throw Failure(QString("Argument %1 is not UTF-8 text.").arg(i + 1));
+        throw Failure(QString("The value of %1 is not UTF-8 text.").arg(option));
+    }
+    return text;
 }
 
 QString MakeOptions::usage()

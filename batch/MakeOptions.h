@@ -2,6 +2,8 @@
 
 #include "core/invitation/WeddingDetails.h"
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +39,10 @@ struct MakeOptions {
     static MakeOptions parse(const QStringList& arguments);
 
     // What --help prints, and --version.
+    // The arguments as text. Throws a Failure naming the option whose value is not UTF-8:
+    // a value is used exactly as typed, so it is never guessed at.
+    static QStringList decoded(const QList<QByteArray>& arguments);
+
     static QString usage();
     static QString version();
 };

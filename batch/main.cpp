@@ -15,7 +15,10 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName("Zozaveved");
     Translations::install();
 
-    const int code = MakeCommand::run(QCoreApplication::arguments().mid(1));
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const int code = MakeCommand::run(arguments);
 
     // The office stays loaded to the end of the process and is not torn down: the work
     // folder is all that is left to clean up.

@@ -33,8 +33,13 @@ private:
     explicit Office(lok::Office* office);
     // ZOZAVEVED_OFFICE_DIR when set and not empty, otherwise the first usual install folder that exists.
     static QString installFolder();
-    // The office's own profile, kept apart from the user's office profile.
+    // The office's own profile, kept apart from the user's office profile, and the folder
+    // from which it and the folders above it must be the user's alone.
     static QString profileFolder();
+    static QString profileOwnFrom();
+    // The profile to use, private and held by this process while it lives: the usual one,
+    // or, when that is not private or another process holds it, a fresh one in `scratchFolder`.
+    static QString claimProfile(const QString& scratchFolder);
 
     std::unique_ptr<lok::Office> mOffice;
 };

@@ -31,3 +31,8 @@ DetailsTooLong::DetailsTooLong(const QStringList& keys, const QMap<QString, int>
       mCharactersThatFit(charactersThatFit)
 {
 }
+
+DetailsTooLong::DetailsTooLong(const QStringList& keys, const QString& description)
+    : Failure(description), mKeys(inWindowOrder(keys))
+{
+}

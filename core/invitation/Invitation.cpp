@@ -4,6 +4,7 @@
 #include "base/Files.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
+#include "core/invitation/GlyphCoverage.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include <QDir>
@@ -58,6 +59,8 @@ void refuseAbsurdLengths(const WeddingDetails& details)
     }
     if (!tooLong.isEmpty())
         throw DetailsTooLong(tooLong);
+    // What no face can print would be a blank on the card: refused before the office too.
+    GlyphCoverage::refuseUnprintable(details);
 }
 
 QString ClaimDocumentName(const QString& folder)

@@ -6,6 +6,7 @@
 #include "support/AnsweringMessageBoxes.h"
 #include "support/SampleWedding.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "support/WidgetFace.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
@@ -35,8 +36,7 @@ QString storeFile()
 
 QByteArray storeOnDisk()
 {
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contentOf(storeFile());
 }
 
 // A fresh run of the program: the window is created and loaded anew from the store.

@@ -442,3 +442,19 @@ TEST_F(Generation, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAndTheNewDeta
         boxes.shown.clear();
     }
 }
+
+TEST_F(Generation, WhatNoFaceCanPrintIsNamedAndNothingIsMade)
+{
+    QStringList values = WeddingDetails::sample().inWindowOrder();
+    values[0] = "Ann 🎉";
+    type(values);
+    const QStringList filesBefore = workFiles();
+    details->PushButton1->click();
+
+    ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.shown[0].text, "Bride's Name holds U+1F389, which no installed face can print.");
+    EXPECT_FALSE(Forms::isForm2Loaded());
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(workFiles(), filesBefore) << workFiles().join(" ").toStdString();
+    EXPECT_FALSE(details->mBusy);
+}

@@ -5,6 +5,8 @@
 #include "base/WorkFolder.h"
 #include "base/WriteTarget.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+#include "support/Tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +18,6 @@
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A link that `owner` made: as root the link is handed over; others can only plant their own.
 void link(const QString& target, const QString& path, uid_t owner)
@@ -46,17 +35,6 @@ QString failureOf(const std::function<void()>& write)
         return failure.description();
     }
     return {};
-}
-
-// A small file system of its own; false where mounting is not permitted.
-bool mountTmpfs(const QString& folder, const QString& options)
-{
-    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
-}
-
-void unmount(const QString& folder)
-{
-    QProcess::execute("umount", {folder});
 }
 
 }  // namespace

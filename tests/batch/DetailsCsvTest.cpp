@@ -112,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "Wedding Date,Wedding Year,Wedding Time,Wedding Location\n", "line 1: the column \"Bride's Name\" appears twice"},
         Unreadable{"UnknownWording", Header + ",Wording\na,b,c,d,e,f,g,h,de\na,b,c,d,e,f,g,h,xx\n",
                    "line 3: unknown wording \"xx\". Known wordings: en (English), es (Español)"},
-        Unreadable{"NotUtf8", Header + "\na,b,c,d,e,f,g,h\nCaf\xE9,b,c,d,e,f,g,h\n", "line 3: the text is not UTF-8"}),
+        Unreadable{"NotUtf8", Header + "\na,b,c,d,e,f,g,h\nCaf\xE9,b,c,d,e,f,g,h\n", "line 3: the text is not UTF-8"},
+        Unreadable{"EndlessRow", Header + "\na,b,c,d,e,f,g,h\n\"" + QByteArray(2 << 20, 'x'),
+                   "line 3: the row is longer than 1 MB; no invitation holds so much text."},
+        Unreadable{"EndlessBlankLinesAreNoRow", Header + QByteArray(2 << 20, '\n') + "a,b\n",
+                   "2 fields where the header has 8"}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
 
 TEST(DetailsCsv, AWordingColumnGivesEachRowItsLanguage)
