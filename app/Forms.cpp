@@ -49,10 +49,10 @@ void remake(const CardStyle& style)
         Files::DeleteFileQuietly(replaced);
 }
 
-QImage cardPicture(const CardStyle& style)
+QImage cardPicture(const CardStyle& style, const QString& wording)
 {
     // Three times the gallery's picture, for a sharp reduction.
-    return CardPicture::of(Forms::form1().details(), style, 480);
+    return CardPicture::of(Forms::form1().details(), style, 480, wording);
 }
 
 }  // namespace

@@ -40,6 +40,8 @@ InvitationSession& started(std::optional<InvitationSession>& session)
 // do; English names them by their keys, as the refusal itself does.
 QString tooLongMessage(const DetailsTooLong& refusal)
 {
+    if (refusal.hasOwnDescription())
+        return refusal.description();
     QStringList names;
     for (const QString& key : refusal.keys()) {
         const Detail& detail = *std::find_if(DetailTable::inWindowOrder().begin(), DetailTable::inWindowOrder().end(),

@@ -105,7 +105,7 @@ int BatchWorker::serve()
             ::kill(::getpid(), SIGSTOP);
         QByteArray reply;
         try {
-            maker->make(job->details, job->files, CardStyle(), job->wording);
+            maker->make(job->details, job->files, job->style, job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {
             reply = WorkerProtocol::failedLine(job->row, failure.description());

@@ -14,6 +14,9 @@ namespace {
 
 // The optional column of each row's wording.
 const char* const WordingColumn = "Wording";
+// The optional columns of each row's design and paper.
+const char* const DesignColumn = "Design";
+const char* const PaperColumn = "Paper";
 
 struct Record {
     int line = 0;
@@ -179,9 +182,10 @@ QStringList columnKeysOf(const Record& header, const QString& name)
 {
     QStringList columnKeys;
     for (const QString& column : header.fields) {
-        const QString key = column.trimmed().compare(WordingColumn, Qt::CaseInsensitive) == 0
-                                ? QString(WordingColumn)
-                                : WeddingDetails::keyNamed(column);
+        QString key = WeddingDetails::keyNamed(column);
+        for (const char* optional : {WordingColumn, DesignColumn, PaperColumn})
+            if (column.trimmed().compare(optional, Qt::CaseInsensitive) == 0)
+                key = optional;
         if (key.isEmpty())
             fail(name, header.line, QString("unknown column \"%1\"; the columns are %2.")
                                         .arg(DetailText::escapedLine(column), DetailTable::keys().join(", ")));
@@ -208,10 +212,22 @@ DetailsCsv::Row rowOf(const Record& record, int number, const QStringList& colum
     DetailsCsv::Row row;
     row.line = record.line;
     for (qsizetype c = 0; c < columnKeys.size(); ++c) {
-        if (columnKeys[c] == WordingColumn)
-            row.wording = record.fields[c].trimmed();
-        else
+        const QString value = record.fields[c].trimmed();
+        if (columnKeys[c] == WordingColumn) {
+            row.wording = value;
+        } else if (columnKeys[c] == DesignColumn) {
+            row.design = value.isEmpty() ? nullptr : Design::named(value);
+            if (!value.isEmpty() && !row.design)
+                fail(name, record.line, QString("unknown design \"%1\"; the designs are %2.")
+                                            .arg(DetailText::escapedLine(value), Design::names().join(", ")));
+        } else if (columnKeys[c] == PaperColumn) {
+            row.paper = value.isEmpty() ? std::nullopt : Papers::named(value);
+            if (!value.isEmpty() && !row.paper)
+                fail(name, record.line, QString("unknown paper \"%1\"; the papers are letter and a4.")
+                                            .arg(DetailText::escapedLine(value)));
+        } else {
             row.details.set(columnKeys[c], record.fields[c]);
+        }
     }
     if (!row.wording.isEmpty() && !Wording::codes().contains(row.wording))
         fail(name, record.line, QString("unknown wording \"%1\". %2").arg(row.wording, Wording::knownList()));

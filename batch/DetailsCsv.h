@@ -1,11 +1,13 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 
@@ -26,6 +28,8 @@ public:
         int line = 0;  // the line on which the row starts, from 1
         WeddingDetails details;
         QString wording;  // empty: the command's
+        const Design* design = nullptr;  // null: the command's
+        std::optional<Paper> paper;      // none: the command's
     };
 
     // No row may be longer than this many bytes: eight details at their longest, many times over.

@@ -117,6 +117,10 @@ int MakeCommand::run(const QStringList& arguments)
         std::fputs(MakeOptions::version().toUtf8().constData(), stdout);
         std::fflush(stdout);
         return Success;
+    case MakeOptions::Mode::ListDesigns:
+        std::fputs(MakeOptions::designList().toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return Success;
     case MakeOptions::Mode::Single:
         return makeOne(options);
     case MakeOptions::Mode::Batch:
@@ -175,7 +179,7 @@ int MakeCommand::makeOne(const MakeOptions& options)
         return Interrupted;
     }
     try {
-        invitations->make(options.details, {options.output, options.preview, options.pdf}, CardStyle(),
+        invitations->make(options.details, {options.output, options.preview, options.pdf}, options.style,
                           options.wording);
     } catch (const Failure& failure) {
         sayError(failure.description());
@@ -226,7 +230,9 @@ int MakeCommand::makeBatch(const MakeOptions& options)
         const auto jobOf = [&rows, &options, filesOf](int row) {
             const DetailsCsv::Row& read = rows.row(row);
             return WorkerProtocol::Job{row, read.details, filesOf(row),
-                                       read.wording.isEmpty() ? options.wording : read.wording};
+                                       read.wording.isEmpty() ? options.wording : read.wording,
+                                       CardStyle(read.design ? *read.design : options.style.design(),
+                                                 read.paper.value_or(options.style.paper()))};
         };
         const auto rowOf = [&options, &rows, count, filesOf](int row) {
             const QString name = batchName(row, count);
@@ -340,7 +346,7 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
             break;
         try {
             const WorkerProtocol::Job job = jobOf(row);
-            invitations->make(job.details, job.files, CardStyle(), job.wording);
+            invitations->make(job.details, job.files, job.style, job.wording);
             progress.finished(row, {});
         } catch (const Failure& failure) {
             progress.finished(row, failure.description());

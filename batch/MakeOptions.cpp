@@ -26,6 +26,14 @@ struct Options {
                                QCoreApplication::translate("MakeOptions", "The language of the card's own words: en (English, the default), es, fr, "
                                     "de, it, pt, ru."),
                                "CODE"};
+    QCommandLineOption design{"design",
+                              QCoreApplication::translate("MakeOptions", "The card's design (see --list-designs; default: classic)."),
+                              "NAME"};
+    QCommandLineOption paper{"paper",
+                             QCoreApplication::translate("MakeOptions", "The sheet the two cards are printed on: letter or a4 (default: "
+                                  "the locale's)."),
+                             "PAPER"};
+    QCommandLineOption listDesigns{"list-designs", QCoreApplication::translate("MakeOptions", "List the designs and end.")};
     QCommandLineOption batch{"batch", QCoreApplication::translate("MakeOptions", "Make one invitation for each row of the CSV file."), "DETAILS.csv"};
     QCommandLineOption outDir{"out-dir", QCoreApplication::translate("MakeOptions", "Batch: where invitation-001.doc, invitation-002.doc ... go."), "DIR"};
     QCommandLineOption previews{"previews", QCoreApplication::translate("MakeOptions", "Batch: also write invitation-001.png ...")};
@@ -57,7 +65,8 @@ struct Options {
         for (const QCommandLineOption& detail : details)
             parser.addOption(detail);
         for (const QCommandLineOption* option :
-             {&output, &preview, &pdf, &wording, &batch, &outDir, &previews, &pdfs, &combinedPdf, &jobs, &worker})
+             {&output, &preview, &pdf, &wording, &design, &paper, &listDesigns, &batch, &outDir, &previews, &pdfs,
+              &combinedPdf, &jobs, &worker})
             parser.addOption(*option);
     }
 };
@@ -67,9 +76,23 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
     "\n"
     "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
-    "                 [--wording CODE]\n"
+    "                 [--wording CODE] [--design NAME] [--paper letter|a4]\n"
     "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
-    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]");
+    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE] [--design NAME]\n"
+    "                 [--paper letter|a4]\n"
+    "  zozaveved-make --list-designs");
+
+}  // namespace
+
+QString MakeOptions::designList()
+{
+    QString list;
+    for (const Design& design : Design::all())
+        list += QString("%1  %2\n").arg(design.name(), -10).arg(design.description());
+    return list;
+}
+
+namespace {
 
 QString notes()
 {
@@ -83,7 +106,8 @@ QString notes()
                 "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
                 "\n"
                 "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-                "%1, in any order. An optional \"Wording\" column gives each row's language code.\n"
+                "%1, in any order. Optional \"Wording\", \"Design\" and \"Paper\" columns give each row's\n"
+                "language code, design and paper.\n"
                 "\n"
                 "An existing file is replaced only once its new version is complete.\n"
                 "Exit status: 0 when every invitation was made, 1 when something failed,\n"
@@ -155,8 +179,27 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
     options.output = parser.value(known.output);
     options.preview = parser.value(known.preview);
     options.pdf = parser.value(known.pdf);
+    if (parser.isSet(known.listDesigns)) {
+        options.mode = Mode::ListDesigns;
+        return options;
+    }
     if (parser.isSet(known.wording))
         options.wording = Wording::named(parser.value(known.wording)).code();
+    const Design* design = &options.style.design();
+    if (parser.isSet(known.design)) {
+        design = Design::named(parser.value(known.design));
+        if (!design)
+            throw Failure(QString("Unknown design \"%1\". The designs are %2.")
+                              .arg(parser.value(known.design), Design::names().join(", ")));
+    }
+    Paper paper = options.style.paper();
+    if (parser.isSet(known.paper)) {
+        const std::optional<Paper> named = Papers::named(parser.value(known.paper));
+        if (!named)
+            throw Failure(QString("Unknown paper \"%1\". The papers are letter and a4.").arg(parser.value(known.paper)));
+        paper = *named;
+    }
+    options.style = CardStyle(*design, paper);
 
     if (parser.isSet(known.batch)) {
         options.mode = Mode::Batch;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include <QByteArray>
@@ -10,7 +11,7 @@
 // What the command line of zozaveved-make asks for.
 struct MakeOptions {
     // Worker: one of a batch's worker processes (a hidden option; see BatchWorker).
-    enum class Mode { Help, Version, Single, Batch, Worker };
+    enum class Mode { Help, Version, ListDesigns, Single, Batch, Worker };
 
     Mode mode = Mode::Single;
 
@@ -23,6 +24,9 @@ struct MakeOptions {
     // The language of the card's fixed words, a Wording code; for a batch, of the rows that do
     // not name one.
     QString wording = "en";
+    // The design and the paper; for a batch, of the rows that do not name them. The paper
+    // follows the locale until it is given.
+    CardStyle style = CardStyle(Design::classic(), Papers::forLocale());
 
     // A batch: the details file, the folder that receives the invitations, what each
     // invitation gets besides its document, and one PDF of them all.
@@ -44,5 +48,7 @@ struct MakeOptions {
     static QStringList decoded(const QList<QByteArray>& arguments);
 
     static QString usage();
+    // What --list-designs prints: a design a line, its short name and what it looks like.
+    static QString designList();
     static QString version();
 };

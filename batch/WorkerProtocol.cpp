@@ -31,7 +31,9 @@ QByteArray WorkerProtocol::jobLine(const Job& job)
                  {"document", job.files.document},
                  {"picture", job.files.picture},
                  {"pdf", job.files.pdf},
-                 {"wording", job.wording}});
+                 {"wording", job.wording},
+                 {"design", job.style.design().name()},
+                 {"paper", Papers::name(job.style.paper())}});
 }
 
 std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
@@ -50,6 +52,9 @@ std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
     job.files = {message->value("document").toString(), message->value("picture").toString(),
                  message->value("pdf").toString()};
     job.wording = message->value("wording").toString(job.wording);
+    const Design* design = Design::named(message->value("design").toString());
+    job.style = CardStyle(design ? *design : Design::classic(),
+                          Papers::named(message->value("paper").toString()).value_or(Paper::Letter));
     return job;
 }
 

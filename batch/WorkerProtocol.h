@@ -19,6 +19,7 @@ public:
         WeddingDetails details;
         InvitationMaker::Files files;
         QString wording = "en";
+        CardStyle style;
     };
 
     struct Reply {

@@ -161,7 +161,8 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     while read -r needed; do
       [ -n "$needed" ] || continue
       name=${needed%% *}
-      given=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -E "^$name( |\$)" | head -n 1)
+      # The name as plain text: "libstdc++6" holds characters that a pattern reads otherwise.
+      given=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | awk -v name="$name" '$1 == name' | head -n 1)
       if [ -z "$given" ]; then
         fail "Depends lacks $needed"
       elif [[ "$needed" == *"("* ]]; then

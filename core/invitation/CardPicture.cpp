@@ -5,12 +5,13 @@
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
+#include "core/invitation/Wording.h"
 
 #include <QFile>
 
 namespace CardPicture {
 
-QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth)
+QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth, const QString& wording)
 {
     const QString path = WorkFolder::file("card-picture.doc");
     QImage picture;
@@ -18,6 +19,7 @@ QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth)
         Invitation::writeTemplate(path, style);
         InvitationSession session(style);
         session.open(path);
+        session.applyWording(Wording::namedOrEnglish(wording).code());
         session.fill(details);
         try {
             session.fit(details);

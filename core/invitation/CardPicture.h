@@ -10,6 +10,7 @@ namespace CardPicture {
 
 // The card of `style` filled with `details` and fitted (details too long for it are shown as
 // they fall), `pixelWidth` pixels wide. A null image when the office cannot make it.
-QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth);
+// The card's fixed words are in the language of `wording` (a Wording code).
+QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth, const QString& wording = "en");
 
 }  // namespace CardPicture

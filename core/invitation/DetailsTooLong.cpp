@@ -33,6 +33,6 @@ DetailsTooLong::DetailsTooLong(const QStringList& keys, const QMap<QString, int>
 }
 
 DetailsTooLong::DetailsTooLong(const QStringList& keys, const QString& description)
-    : Failure(description), mKeys(inWindowOrder(keys))
+    : Failure(description), mKeys(inWindowOrder(keys)), mOwnDescription(true)
 {
 }

@@ -15,6 +15,8 @@ public:
     explicit DetailsTooLong(const QStringList& keys, const QMap<QString, int>& charactersThatFit = {});
     // Details the card cannot print for another reason, which `description` gives.
     DetailsTooLong(const QStringList& keys, const QString& description);
+    // True when the description says more than which details are too long.
+    bool hasOwnDescription() const { return mOwnDescription; }
 
     const QStringList& keys() const { return mKeys; }
     // About how many characters of the detail `key` would fit; 0 when that is not known.
@@ -23,4 +25,5 @@ public:
 private:
     QStringList mKeys;
     QMap<QString, int> mCharactersThatFit;
+    bool mOwnDescription = false;
 };

@@ -76,6 +76,8 @@ TEST_F(DesignChoice, TheChosenDesignAndPaperMakeTheInvitationAgainAndAreKept)
             EXPECT_EQ(button->isChecked(), button->objectName() == "classic");
         }
         gallery.paperBox()->setCurrentIndex(1);  // A4
+        gallery.wordingBox()->setCurrentIndex(gallery.wordingBox()->findData("de"));
+        EXPECT_EQ(gallery.wordingBox()->currentText(), "Deutsch");
         EXPECT_TRUE(QTest::qWaitFor([&] { return gallery.thumbnailsReady(); }, 20000));
         gallery.designButtons().at(1)->click();  // Botanical
     });
@@ -85,6 +87,8 @@ TEST_F(DesignChoice, TheChosenDesignAndPaperMakeTheInvitationAgainAndAreKept)
     EXPECT_EQ(preview.mCardStyle.paper(), Paper::A4);
     EXPECT_EQ(Settings::ReadSetting("Design", ""), "botanical");
     EXPECT_EQ(Settings::ReadSetting("Paper", ""), "A4");
+    EXPECT_EQ(Settings::ReadSetting("Wording", ""), "de");
+    EXPECT_EQ(catdocText(preview.mWordFile).count("Im Anschluss findet ein Empfang statt"), 2);
     // A new document in the new design replaced the old one, and the preview shows it.
     EXPECT_NE(preview.mWordFile, classicDocument);
     EXPECT_FALSE(QFile::exists(classicDocument));

@@ -57,7 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
                   "Unknown wording \"klingon\". Known wordings: en (English), es (Español), fr (Français), de (Deutsch), "
                   "it (Italiano), pt (Português), ru (Русский)."},
         WrongLine{"WordingAsLocale", {"--batch", "d.csv", "--out-dir", "x", "--wording", "de_DE"}, "Unknown wording \"de_DE\""},
-        WrongLine{"WordingWithoutCode", {"--sample", "-o", "a.doc", "--wording"}, "Missing value after '--wording'"}),
+        WrongLine{"WordingWithoutCode", {"--sample", "-o", "a.doc", "--wording"}, "Missing value after '--wording'"},
+        WrongLine{"UnknownDesign", {"--sample", "-o", "a.doc", "--design", "baroque"},
+                  "Unknown design \"baroque\". The designs are classic, botanical, art-deco, modern."},
+        WrongLine{"UnknownPaper", {"--batch", "d.csv", "--out-dir", "x", "--paper", "legal"},
+                  "Unknown paper \"legal\". The papers are letter and a4."},
+        WrongLine{"DesignWithoutName", {"--sample", "-o", "a.doc", "--design"}, "Missing value after '--design'"}),
     [](const ::testing::TestParamInfo<WrongLine>& info) { return std::string(info.param.name); });
 
 TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
@@ -159,3 +164,19 @@ TEST(MakeCommand, NamesBatchFilesSoThatTheySortInRowOrder)
 }
 
 }  // namespace
+
+TEST(MakeOptions, DesignAndPaperAreChosenByNameInAnyCaseAndListed)
+{
+    const MakeOptions options = MakeOptions::parse({"--sample", "-o", "a.doc", "--design", " Art-Deco", "--paper", "A4"});
+    EXPECT_EQ(options.style, CardStyle(*Design::named("art-deco"), Paper::A4));
+    // Nothing given: Classic, on the paper of the locale (the tests run in the C locale).
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc"}).style, CardStyle());
+
+    EXPECT_EQ(MakeOptions::parse({"--list-designs"}).mode, MakeOptions::Mode::ListDesigns);
+    const QStringList lines = MakeOptions::designList().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), Design::all().size());
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].startsWith(Design::all()[i].name() + " ")) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].endsWith(Design::all()[i].description())) << lines[i].toStdString();
+    }
+}

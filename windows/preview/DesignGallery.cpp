@@ -1,5 +1,7 @@
 #include "windows/preview/DesignGallery.h"
 
+#include "core/invitation/Wording.h"
+
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -18,7 +20,7 @@ const QSize ThumbnailSize(160, 224);
 
 }  // namespace
 
-DesignGallery::DesignGallery(const CardStyle& current, Thumbnail thumbnail, QWidget* parent)
+DesignGallery::DesignGallery(const CardStyle& current, const QString& wording, Thumbnail thumbnail, QWidget* parent)
     : QDialog(parent), mThumbnail(std::move(thumbnail)), mChosen(current)
 {
     setWindowTitle(QCoreApplication::translate("DesignGallery", "Choose Design"));
@@ -55,14 +57,30 @@ DesignGallery::DesignGallery(const CardStyle& current, Thumbnail thumbnail, QWid
     paperLabel->setBuddy(mPaper);
     paperRow->addWidget(paperLabel);
     paperRow->addWidget(mPaper);
+    // Each language under its own name.
+    auto* wordingLabel = new QLabel(QCoreApplication::translate("DesignGallery", "Wording:"), this);
+    mWording = new QComboBox(this);
+    for (const QString& code : Wording::codes())
+        mWording->addItem(Wording::named(code).nativeName(), code);
+    mWording->setCurrentIndex(std::max(0, int(Wording::codes().indexOf(Wording::namedOrEnglish(wording).code()))));
+    wordingLabel->setBuddy(mWording);
+    paperRow->addSpacing(16);
+    paperRow->addWidget(wordingLabel);
+    paperRow->addWidget(mWording);
     paperRow->addStretch();
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
     paperRow->addWidget(buttons);
     layout->addLayout(paperRow);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(mPaper, &QComboBox::currentIndexChanged, this, [this] { startThumbnails(); });
+    connect(mWording, &QComboBox::currentIndexChanged, this, [this] { startThumbnails(); });
 
     startThumbnails();
+}
+
+QString DesignGallery::wording() const
+{
+    return mWording->currentData().toString();
 }
 
 Paper DesignGallery::paper() const
@@ -88,7 +106,7 @@ void DesignGallery::makeNextThumbnail(int round)
     if (round != mRound || mNextThumbnail >= mButtons.size())
         return;
     const int index = mNextThumbnail++;
-    const QImage picture = mThumbnail ? mThumbnail(CardStyle(Design::all().at(index), paper())) : QImage();
+    const QImage picture = mThumbnail ? mThumbnail(CardStyle(Design::all().at(index), paper()), wording()) : QImage();
     if (!picture.isNull())
         mButtons[index]->setIcon(QPixmap::fromImage(
             picture.scaled(ThumbnailSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));

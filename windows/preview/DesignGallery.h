@@ -15,17 +15,21 @@ class QToolButton;
 // responsive, each shown as soon as it is ready. Choosing a design closes the dialog.
 class DesignGallery : public QDialog {
 public:
-    // The picture of one card in `style`; a null image when none can be made.
-    using Thumbnail = std::function<QImage(const CardStyle& style)>;
+    // The picture of one card in `style`, its fixed words in `wording`; a null image when
+    // none can be made.
+    using Thumbnail = std::function<QImage(const CardStyle& style, const QString& wording)>;
 
-    DesignGallery(const CardStyle& current, Thumbnail thumbnail, QWidget* parent = nullptr);
+    DesignGallery(const CardStyle& current, const QString& wording, Thumbnail thumbnail, QWidget* parent = nullptr);
 
     // The design and paper chosen; the current ones until a design is chosen.
     CardStyle chosen() const { return mChosen; }
+    // The language of the card's fixed words, a Wording code.
+    QString wording() const;
 
     // One button a design, in the catalogue's order, and the paper box.
     const QList<QToolButton*>& designButtons() const { return mButtons; }
     QComboBox* paperBox() const { return mPaper; }
+    QComboBox* wordingBox() const { return mWording; }
     // True once every design's picture is shown.
     bool thumbnailsReady() const { return mNextThumbnail >= mButtons.size(); }
 
@@ -39,6 +43,7 @@ private:
     CardStyle mChosen;
     QList<QToolButton*> mButtons;
     QComboBox* mPaper;
+    QComboBox* mWording;
     int mNextThumbnail = 0;
     int mRound = 0;
 };

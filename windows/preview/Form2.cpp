@@ -6,8 +6,10 @@
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
 #include "base/ProgramFiles.h"
+#include "base/Settings.h"
 #include "base/Twips.h"
 #include "core/invitation/InvitationSession.h"
+#include "core/invitation/Wording.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
 #include "windows/common/WindowLook.h"
@@ -31,6 +33,9 @@
 #include <QScrollBar>
 
 namespace {
+
+// The settings key of the language of the card's fixed words.
+const char* const WordingKey = "Wording";
 
 const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
 const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
@@ -386,19 +391,26 @@ void Form2::mnuChooseDesign_Click()
 {
     GuardedProcedure choose("Form2.mnuChooseDesign_Click");
     std::optional<CardStyle> chosen;
+    QString wording;
     choose.run(100, [&] {
-        DesignGallery gallery(mCardStyle, mThumbnail, this);
-        if (gallery.exec() == QDialog::Accepted)
+        DesignGallery gallery(mCardStyle, Settings::ReadSetting(WordingKey, Wording::English), mThumbnail, this);
+        if (gallery.exec() == QDialog::Accepted) {
             chosen = gallery.chosen();
+            wording = gallery.wording();
+        }
     });
     if (chosen)
-        applyDesign(*chosen);
+        applyDesign(*chosen, wording);
 }
 
-void Form2::applyDesign(const CardStyle& style)
+void Form2::applyDesign(const CardStyle& style, const QString& wording)
 {
     GuardedProcedure choose("Form2.mnuChooseDesign_Click");
-    choose.run(102, [&] { style.store(); });
+    choose.run(102, [&] {
+        style.store();
+        if (!wording.isEmpty())
+            Settings::WriteSetting(WordingKey, wording);
+    });
     choose.run(104, [&] {
         if (mRemake)
             mRemake(style);

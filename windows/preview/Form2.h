@@ -69,7 +69,8 @@ public:
     void mnuSaveAsPdf_Click();
     void mnuChooseDesign_Click();
     // What choosing `style` in the gallery does: it is kept, and the invitation made again in it.
-    void applyDesign(const CardStyle& style);
+    // `wording` (a Wording code) is kept too, unless it is empty.
+    void applyDesign(const CardStyle& style, const QString& wording = {});
     // Prints the generated document on `printer`, as "Print..." does after its dialog; a
     // sheet too small for both cards is said so, and nothing is printed.
     void PrintTo(QPrinter& printer);
