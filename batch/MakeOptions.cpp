@@ -76,11 +76,9 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
     "\n"
     "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
-    "                 [--wording CODE] [--design NAME] [--paper letter|a4]\n"
+    "                 [--wording CODE]\n"
     "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
-    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE] [--design NAME]\n"
-    "                 [--paper letter|a4]\n"
-    "  zozaveved-make --list-designs");
+    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]");
 
 }  // namespace
 
@@ -106,13 +104,15 @@ QString notes()
                 "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
                 "\n"
                 "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-                "%1, in any order. Optional \"Wording\", \"Design\" and \"Paper\" columns give each row's\n"
-                "language code, design and paper.\n"
+                "%1, in any order. An optional \"Wording\" column gives each row's language code.\n"
                 "\n"
                 "An existing file is replaced only once its new version is complete.\n"
                 "Exit status: 0 when every invitation was made, 1 when something failed,\n"
                 "2 when the command line is wrong, 130 when a batch was interrupted.\n")
-        .arg(columnLines);
+               .arg(columnLines)
+           + QCoreApplication::translate("MakeOptions",
+                                         "\nThe designs: zozaveved-make --list-designs. Optional \"Design\" and \"Paper\" "
+                                         "columns give each\nrow's design and paper.\n");
 }
 
 // "-o" and "--output" are one option; the parser reports the name as typed.

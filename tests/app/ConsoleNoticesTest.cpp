@@ -35,8 +35,10 @@ QString standardErrorOfAStart(const ConsoleCase& start)
     program.start(ZOZAVEVED_PROGRAM);
     if (!program.waitForStarted())
         return "not started: " + program.errorString();
-    while (QDir(temp).isEmpty() && program.state() == QProcess::Running)
-        QThread::msleep(5);
+    // Waiting on the process, not sleeping: only a wait sees that it has ended (a start that
+    // fails ends before any folder is made).
+    while (QDir(temp).isEmpty() && !program.waitForFinished(5)) {
+    }
     if (program.state() == QProcess::Running)
         ::kill(pid_t(program.processId()), SIGTERM);
     program.waitForFinished(-1);

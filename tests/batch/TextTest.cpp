@@ -97,7 +97,8 @@ TEST(Text, NamesInTheWorldsScriptsPrint)
                                  folder + "/world.pdf"});
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
     const PdfFacts pdf = readPdf(folder + "/world.pdf");
-    for (const char* face : {"NotoSerifTibetan", "NotoSansDevanagari", "NotoSansEthiopic", "NotoSansCJK"})
+    // Japanese takes Noto's sans or serif CJK face, as fontconfig prefers on the machine.
+    for (const char* face : {"NotoSerifTibetan", "NotoSansDevanagari", "NotoSansEthiopic", "CJK"})
         EXPECT_TRUE(pdf.fonts.join(' ').contains(face)) << face << " in " << pdf.fonts.join(' ').toStdString();
     for (const QString& word : {"山田太郎", "ሰላም"})
         EXPECT_TRUE(pdf.text.contains(word)) << word.toStdString();
