@@ -2,27 +2,41 @@
 
 #include "base/Failure.h"
 #include "base/MessageBoxes.h"
+#include "base/OutputLog.h"
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
 #include "core/engine/Office.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+#include <unistd.h>
 
 namespace IsInstalled {
 
 QString WordUnavailableMessage()
 {
-    // The office this program needs is LibreOffice Writer, loaded into the program.
-    return QString("Error 842001. A normal instance of LibreOffice Writer could not be created.") + "\n\n"
-           + "1. Please make sure LibreOffice Writer is installed on this computer (on Debian: "
-             "sudo apt install libreoffice-writer-nogui)."
+    // The office this program needs is LibreOffice Writer, loaded into the program. The error
+    // number stays as it is in every language.
+    return "Error 842001. "
+           + QCoreApplication::translate("IsInstalled", "A normal instance of LibreOffice Writer could not be created.")
            + "\n\n"
-           + "2. Please open LibreOffice Writer normally and make sure a blank document opens "
-             "immediately without any interrupting window (such as a document recovery window)."
+           + QCoreApplication::translate("IsInstalled",
+                                         "1. Please make sure LibreOffice Writer is installed on this computer (on "
+                                         "Debian: sudo apt install libreoffice-writer-nogui).")
            + "\n\n"
-           + "3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice "
-             "Writer opens normally without any interrupting messages."
+           + QCoreApplication::translate("IsInstalled",
+                                         "2. Please open LibreOffice Writer normally and make sure a blank document "
+                                         "opens immediately without any interrupting window (such as a document "
+                                         "recovery window).")
            + "\n\n"
-           + "4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual "
-             "folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.";
+           + QCoreApplication::translate("IsInstalled",
+                                         "3. Please make sure that when you double-click on a DOC or DOCX file that "
+                                         "LibreOffice Writer opens normally without any interrupting messages.")
+           + "\n\n"
+           + QCoreApplication::translate("IsInstalled",
+                                         "4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other "
+                                         "usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR "
+                                         "to its program folder.");
 }
 
 void CheckWordAvailable()
@@ -37,10 +51,19 @@ void CheckWordAvailable()
         return;
     }
     bool loaded = false;
+    // What the office prints while it loads ("No language allowlisted, ...") goes to a log in
+    // the work folder, not onto the terminal the program was started from.
+    const OutputLog log(WorkFolder::file("office.log"));
+    FILE* terminal = log.divert(STDERR_FILENO);
     try {
         // The office's temporary files go with the work folder when the program ends.
         loaded = Office::load(nullptr, workFolder) != nullptr;
     } catch (...) {
+    }
+    if (terminal) {
+        std::fflush(stderr);
+        ::dup2(::fileno(terminal), STDERR_FILENO);
+        std::fclose(terminal);
     }
     if (loaded)
         return;

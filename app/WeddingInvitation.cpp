@@ -1,45 +1,62 @@
 #include "app/WeddingInvitation.h"
 
-#include "app/Forms.h"
+#include "app/InvitationPresenter.h"
+#include "base/Clipboard.h"
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
-#include "base/SharedProcedures.h"
+#include "base/Settings.h"
 #include "base/WorkFolder.h"
-#include "core/engine/Office.h"
-#include "core/engine/OfficeDocument.h"
+#include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
-#include "core/invitation/InvitationTemplate.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
-#include "windows/common/HoverPointer.h"
-#include "windows/details/Form1.h"
-#include "windows/preview/Form2.h"
+#include "core/invitation/Wording.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 
 namespace WeddingInvitation {
 
 namespace {
 
-OfficeDocument& opened(const std::unique_ptr<OfficeDocument>& document)
+InvitationSession& started(std::optional<InvitationSession>& session)
 {
-    if (!document)
-        throw Failure("The invitation document is not open.");
-    return *document;
+    if (!session)
+        throw Failure("The office engine is not running.");
+    return *session;
 }
 
-Office& started(Office* office)
+// The refusal in the user's language. A translation names the details as the window's labels
+// do; English names them by their keys, as the refusal itself does.
+QString tooLongMessage(const DetailsTooLong& refusal)
 {
-    if (!office)
-        throw Failure("The office engine is not running.");
-    return *office;
+    if (refusal.hasOwnDescription())
+        return refusal.description();
+    QStringList names;
+    for (const QString& key : refusal.keys()) {
+        const Detail& detail = *std::find_if(DetailTable::inWindowOrder().begin(), DetailTable::inWindowOrder().end(),
+                                             [&](const Detail& d) { return key == QLatin1String(d.key); });
+        const QString label = QCoreApplication::translate("DetailTable", detail.label);
+        const QString name = label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed();
+        const int characters = refusal.charactersThatFit(key);
+        names << (characters > 0 ? QCoreApplication::translate("WeddingInvitation", "%1 (about %2 characters fit)")
+                                       .arg(name)
+                                       .arg(characters)
+                                 : name);
+    }
+    return QCoreApplication::translate("WeddingInvitation",
+                                       "The details are too long to fit on the invitation. Please shorten: %1.")
+        .arg(names.join(", "));
 }
 
 // The picture that CreatePreviewBitmap writes and the generation loads and deletes.
@@ -50,33 +67,29 @@ QString previewBitmapPath()
 
 }  // namespace
 
-void GenerateWeddingInvitation()
+Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& style, InvitationPresenter& presenter)
 {
     GuardedProcedure step("WeddingInvitation.GenerateWeddingInvitation");
-    Form1& details = Forms::form1();
+    Made made;
     QString templatePath;
     QByteArray templateBytes;
-    Office* office = nullptr;
-    std::unique_ptr<OfficeDocument> document;
-    QString outputPath;
+    std::optional<InvitationSession> session;
 
     bool overrideCursor = false;
     step.run(100, [&] {
         QApplication::setOverrideCursor(Qt::WaitCursor);
         overrideCursor = true;
     });
-    const WeddingDetails wedding = details.details();
     // The values of the fields, in the order of the placeholder table.
     const QStringList values = wedding.inReplacementOrder();
 
     // Details that do not fit the cards end the generation with one message that names them:
     // the details window stays as it is, and nothing is left in the work folder.
-    QString tooLong;
     auto noteTooLong = [&](const std::function<void()>& check) {
         try {
             check();
         } catch (const DetailsTooLong& refusal) {
-            tooLong = refusal.description();
+            made.tooLong = tooLongMessage(refusal);
         }
     };
     auto refuse = [&] {
@@ -84,40 +97,42 @@ void GenerateWeddingInvitation()
             if (overrideCursor)
                 QApplication::restoreOverrideCursor();
             overrideCursor = false;
-            details.pointer().set(HoverPointer::State::Arrow);
-            document.reset();
-            Main::DeleteFileQuietly(templatePath);
-            MessageBoxes::show(tooLong);
+            presenter.restoreDetailsPointer();
+            session.reset();
+            Files::DeleteFileQuietly(templatePath);
+            MessageBoxes::show(made.tooLong);
         });
-        PrepareNext();
+        PrepareNext(style);
+        return made;
     };
     // A page of text pasted into a field is refused before the office sees it.
     step.run(170, [&] { noteTooLong([&] { Invitation::refuseAbsurdLengths(wedding); }); });
-    if (!tooLong.isEmpty()) {
-        refuse();
-        return;
-    }
+    if (!made.tooLong.isEmpty())
+        return refuse();
 
-    step.run(172, [&] { templateBytes = InvitationTemplate::bytes(); });
+    step.run(172, [&] { templateBytes = style.templateBytes(); });
     step.run(174, [&] {
         templatePath = WorkFolder::file("template.doc");
-        Main::WriteBytesToFile(templateBytes, templatePath);
+        Files::WriteBytesToFile(templateBytes, templatePath);
     });
-    step.run(176, [&] { office = &Office::running(); });
-    // The template opened while the user was reading, when there is one: see PrepareNext.
-    step.run(178, [&] { document = PreparedTemplate::take(started(office), templatePath); });
+    step.run(176, [&] { session.emplace(style); });
+    // The template opened while the user was reading, when there is one: see PrepareNext. Its
+    // fixed phrases take the chosen wording before the details go in; a stored code that this
+    // version does not know gives the template's own English.
+    step.run(178, [&] {
+        started(session).takeTemplate(templatePath);
+        session->applyWording(Wording::namedOrEnglish(Settings::ReadSetting("Wording", Wording::English)).code());
+    });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:
     // the cut lines and the frames are never touched.
     for (int row = 0; row < int(values.size()); ++row)
-        step.run(216, [&] { Invitation::fillRow(opened(document), row, values[row]); });
+        step.run(216, [&] { started(session).fillRow(row, values[row]); });
     // Without a document the statements before have said why; there is nothing to fit.
-    if (document)
-        step.run(220, [&] { noteTooLong([&] { Invitation::fit(*document, wedding); }); });
-    if (!tooLong.isEmpty()) {
-        refuse();
-        return;
-    }
+    if (session && session->isOpen())
+        step.run(220, [&] { noteTooLong([&] { session->fit(wedding); }); });
+    if (!made.tooLong.isEmpty())
+        return refuse();
 
     step.run(224, [&] {
         if (overrideCursor)
@@ -125,10 +140,11 @@ void GenerateWeddingInvitation()
         overrideCursor = false;
     });
     // A name is drawn until the file can be created new, so no file is ever overwritten.
+    QString outputPath;
     step.run(240, [&] { outputPath = Invitation::ClaimDocumentName(WorkFolder::path()); });
     step.run(242, [&] {
         try {
-            Invitation::save(opened(document), outputPath);
+            started(session).save(outputPath);
         } catch (...) {
             // The empty file that held the name is no document: nothing may offer it for saving.
             QFile::remove(outputPath);
@@ -136,52 +152,60 @@ void GenerateWeddingInvitation()
         }
     });
     // Closed while the user reads the preview.
-    step.run(246, [&] { PreparedTemplate::closeLater(std::move(document)); });
-    step.run(248, [&] { office = nullptr; });
-    step.run(254, [&] { CreatePreviewBitmap(outputPath); });
-    step.run(256, [&] { details.pointer().set(HoverPointer::State::Arrow); });
-    Form2* preview = nullptr;
+    step.run(246, [&] {
+        if (session)
+            session->closeLater();
+    });
+    step.run(248, [&] { session.reset(); });
+    // An older picture left in the work folder must never stand for these details.
+    step.run(254, [&] {
+        QFile::remove(previewBitmapPath());
+        CreatePreviewBitmap(outputPath, style);
+    });
+    step.run(256, [&] { presenter.restoreDetailsPointer(); });
     step.run(258, [&] {
-        preview = &Forms::form2();
         QImage picture;
         const QString path = previewBitmapPath();
-        if (!picture.load(path, "BMP"))
+        if (!picture.load(path, "BMP")) {
+            // The previous invitation's picture is not shown for these details.
+            presenter.showPicture(QImage());
             throw Failure(QString("Cannot load the preview picture %1.").arg(QDir::toNativeSeparators(path)));
-        preview->setPicture(picture);
+        }
+        presenter.showPicture(picture);
+        made.picture = picture;
     });
-    step.run(260, [&] { Forms::form2().mWordFile = outputPath; });
-    step.run(262, [&] { Forms::form2().present(); });
-    step.run(264, [&] { details.hide(); });
-    step.run(266, [&] { Main::DeleteFileQuietly(previewBitmapPath()); });
-    step.run(268, [&] { Main::DeleteFileQuietly(templatePath); });
-    PrepareNext();
+    step.run(260, [&] {
+        presenter.setDocument(outputPath, style);
+        if (QFile::exists(outputPath))
+            made.document = outputPath;
+    });
+    step.run(262, [&] { presenter.showPreview(); });
+    step.run(264, [&] { presenter.hideDetails(); });
+    step.run(266, [&] { Files::DeleteFileQuietly(previewBitmapPath()); });
+    step.run(268, [&] { Files::DeleteFileQuietly(templatePath); });
+    PrepareNext(style);
+    return made;
 }
 
-void PrepareNext()
+void PrepareNext(const CardStyle& style)
 {
     // A moment later, so that the window the user is to look at is drawn first.
-    QTimer::singleShot(std::chrono::milliseconds(150), [] {
-        try {
-            PreparedTemplate::prepare(Office::running());
-        } catch (const Failure&) {
-            // No office: the next generation reports it where it needs the office.
-        }
-    });
+    QTimer::singleShot(std::chrono::milliseconds(150), [style] { InvitationSession::prepareNext(style); });
 }
 
-void CreatePreviewBitmap(const QString& documentPath)
+void CreatePreviewBitmap(const QString& documentPath, const CardStyle& style)
 {
-    std::unique_ptr<OfficeDocument> document = Invitation::open(Office::running(), documentPath);
-    QGuiApplication::clipboard()->setImage(
-        Invitation::render(*document, PreviewPicture::widthForScreen(qGuiApp->devicePixelRatio())));
-    QImage picture = Main::GetClipboardPicture(0);
+    InvitationSession session(style);
+    session.open(documentPath);
+    QGuiApplication::clipboard()->setImage(session.render(session.previewWidth(qGuiApp->devicePixelRatio())));
+    QImage picture = Clipboard::GetClipboardPicture();
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");
-    PreviewPicture::setResolution(picture);
+    PreviewPicture::setResolution(picture, style.page().width());
     const QString path = previewBitmapPath();
     if (!picture.save(path, "BMP"))
         throw Failure(QString("Cannot write the preview picture %1.").arg(QDir::toNativeSeparators(path)));
-    PreparedTemplate::closeLater(std::move(document));
+    session.closeLater();
 }
 
 }  // namespace WeddingInvitation

@@ -3,25 +3,38 @@
 #include "base/MessageBoxes.h"
 #include "base/FileSizeLimit.h"
 #include "base/ProgramEnd.h"
+#include "base/Translations.h"
+#include "core/invitation/CardStyle.h"
+#include "base/SettingsFolder.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
 
 #include <QApplication>
+#include <QLoggingCategory>
 
 int main(int argc, char* argv[])
 {
+    // Qt's notices (such as an unset XDG_RUNTIME_DIR) tell a user nothing that matters, so
+    // they stay quiet; its errors still show, and so does why no platform plugin could be
+    // loaded, the one notice that comes before a failed start. QT_LOGGING_RULES is read after
+    // these rules, so it can turn the notices back on.
+    QLoggingCategory::setFilterRules(QStringLiteral(
+        "*.debug=false\n*.info=false\n*.warning=false\nqt.qpa.plugin.warning=true"));
     QApplication application(argc, argv);
     // Before anything that takes time: an end requested while the office loads is a clean end.
     ProgramEnd::endOnTermination();
     FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    // Settings that another user could read or plant are not used: they stay in the work folder.
+    SettingsFolder::keepPrivate();
+    Translations::install();
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);
 
     Form1& details = Forms::form1();
     details.present();
-    WeddingInvitation::PrepareNext();
+    WeddingInvitation::PrepareNext(CardStyle::stored());
     const int result = QApplication::exec();
     Forms::unloadAll();
     MessageBoxes::install(nullptr);

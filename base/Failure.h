@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <stdexcept>
 
-// A run-time error with the description that the error report shows.
+// A run-time error with the description that the error report shows. The description is kept
+// as text: a NUL or any other character that came from the input stays in it.
 class Failure : public std::runtime_error {
 public:
     explicit Failure(const QString& description)
-        : std::runtime_error(description.toStdString()) {}
+        : std::runtime_error(description.toUtf8().toStdString()), mDescription(description) {}
 
-    QString description() const { return QString::fromUtf8(what()); }
+    QString description() const { return mDescription; }
+
+private:
+    QString mDescription;
 };

@@ -1,6 +1,7 @@
 #include "base/GuardedProcedure.h"
 
 #include "base/ErrorReport.h"
+#include "base/Failure.h"
 #include "base/ProgramEnd.h"
 
 #include <exception>
@@ -15,6 +16,8 @@ bool GuardedProcedure::run(int line, const std::function<void()>& statement)
     try {
         statement();
         return true;
+    } catch (const Failure& failure) {
+        description = failure.description();  // as text: what() would end at a NUL
     } catch (const std::exception& error) {
         description = QString::fromUtf8(error.what());
     } catch (...) {

@@ -18,8 +18,6 @@ public:
     // runs as if the condition had held.
     bool test(int line, const std::function<bool()>& condition);
 
-    const QString& location() const { return mLocation; }
-
 private:
     QString mLocation;
 };

@@ -1,6 +1,6 @@
 #include "base/MessageBoxes.h"
 
-#include "base/SharedProcedures.h"
+#include "base/ApplicationTitle.h"
 
 #include <cstdio>
 
@@ -26,7 +26,7 @@ MessageBoxes::Answer MessageBoxes::show(const QString& text, const QString& titl
 {
     static LineMessageBoxes lines;
     MessageBoxes& boxes = installed ? *installed : lines;
-    return boxes.ask({text, title.isEmpty() ? Main::ApplicationTitle() : title, icon, buttons});
+    return boxes.ask({text, title.isEmpty() ? Title::ApplicationTitle() : title, icon, buttons});
 }
 
 void MessageBoxes::install(MessageBoxes* boxes)

@@ -1,12 +1,11 @@
 #include "base/ProgramEnd.h"
 
+#include "base/SignalCatcher.h"
 #include "base/WorkFolder.h"
 
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
 
@@ -20,14 +19,6 @@ void leaveProcess()
 }
 
 std::function<void()> action = leaveProcess;
-
-int terminationPipe[2] = {-1, -1};
-
-void noteTermination(int)
-{
-    const char byte = 1;
-    [[maybe_unused]] const ssize_t written = ::write(terminationPipe[1], &byte, 1);
-}
 
 }  // namespace
 
@@ -51,20 +42,18 @@ void ProgramEnd::setAction(std::function<void()> newAction)
 
 void ProgramEnd::endOnTermination()
 {
-    if (terminationPipe[0] >= 0 || ::pipe(terminationPipe) != 0)
+    static QSocketNotifier* notifier = nullptr;
+    if (notifier)
         return;
-    // The handler only writes a byte; the event loop ends the program.
-    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read);
+    SignalCatcher::catchRequests();
+    if (SignalCatcher::descriptor() < 0)
+        return;
+    // The handler only counts the request; the event loop ends the program.
+    notifier = new QSocketNotifier(SignalCatcher::descriptor(), QSocketNotifier::Read);
     QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        char byte;
-        [[maybe_unused]] const ssize_t read = ::read(terminationPipe[0], &byte, 1);
+        SignalCatcher::take();
         EndProgram();
     });
-    struct sigaction handler = {};
-    handler.sa_handler = noteTermination;
-    sigemptyset(&handler.sa_mask);
-    for (int signal : {SIGINT, SIGTERM, SIGHUP})
-        sigaction(signal, &handler, nullptr);
 }
 
 void ProgramEnd::reset()

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstring>
@@ -13,7 +14,44 @@
 #include <unistd.h>
 
 namespace {
-std::unique_ptr<QTemporaryDir> folder;
+std::unique_ptr<QTemporaryDir> made;
+// The folders found inside the work folder (the office keeps its own temporary files in one),
+// so that they come back with it.
+QStringList subfolders;
+int recreated = 0;
+
+// Creates `path` readable by its owner alone, whatever the process's file mode mask.
+bool makePrivateFolder(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    return ::mkdir(name.constData(), S_IRWXU) == 0 && ::chmod(name.constData(), S_IRWXU) == 0;
+}
+
+// Puts the work folder back when something (a cleaner of temporary files) removed it, or
+// something in it, while the program runs: at the same place, since the office was told
+// where its files go, and as private as when it was first made. Something else put in its
+// place is not used.
+void mend(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat status;
+    if (::lstat(name.constData(), &status) != 0) {
+        if (errno != ENOENT || !makePrivateFolder(path))
+            throw Failure(QString("The folder for temporary files %1 was removed and cannot be made again: %2.")
+                              .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+        ++recreated;
+    } else if (!S_ISDIR(status.st_mode) || status.st_uid != ::geteuid()) {
+        throw Failure(QString("The folder for temporary files %1 was replaced by something that is not yours; "
+                              "start the program again.")
+                          .arg(QDir::toNativeSeparators(path)));
+    }
+    for (const QString& subfolder : subfolders)
+        if (!QFileInfo::exists(path + "/" + subfolder))
+            makePrivateFolder(path + "/" + subfolder);
+    for (const QString& found : QDir(path).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (!subfolders.contains(found))
+            subfolders.append(found);
+}
 
 // Why `candidate` must not hold the work folder, or an empty string when it may. In a
 // folder that others may write to without the sticky bit, or that another user owns,
@@ -56,15 +94,31 @@ QString temporaryRoot()
 
 QString WorkFolder::path()
 {
-    if (!folder) {
+    if (!made) {
         const QString root = temporaryRoot();
         auto created = std::make_unique<QTemporaryDir>(root + "/zozaveved-XXXXXX");
         if (!created->isValid())
             throw Failure(QString("Cannot create a work folder in %1: %2")
                               .arg(QDir::toNativeSeparators(root), created->errorString()));
-        folder = std::move(created);
+        made = std::move(created);
+    } else {
+        mend(made->path());
     }
-    return folder->path();
+    return made->path();
+}
+
+QString WorkFolder::folder(const QString& name)
+{
+    const QString path = file(name);
+    if (!QFileInfo(path).isDir() && !makePrivateFolder(path))
+        throw Failure(QString("Cannot create the folder %1: %2.")
+                          .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(errno))));
+    return path;
+}
+
+int WorkFolder::recreations()
+{
+    return recreated;
 }
 
 QString WorkFolder::file(const QString& name)
@@ -74,5 +128,6 @@ QString WorkFolder::file(const QString& name)
 
 void WorkFolder::remove()
 {
-    folder.reset();
+    made.reset();
+    subfolders.clear();
 }

@@ -1,6 +1,7 @@
 #include "base/WriteTarget.h"
 
 #include "base/Failure.h"
+#include "base/PrivateFolder.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +22,6 @@ constexpr int MostLinks = 40;
 QString native(const QString& path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-QString userName(uid_t owner)
-{
-    if (const passwd* entry = ::getpwuid(owner))
-        return QString::fromLocal8Bit(entry->pw_name);
-    return QString("user %1").arg(owner);
 }
 
 bool lstatOf(const QString& path, struct stat* status)
@@ -80,7 +73,7 @@ void WriteTarget::check(const QString& path)
         if (status.st_uid != ::geteuid())
             throw Failure(QString("Cannot write %1: it is a symbolic link that belongs to %2, not to you. "
                                   "It is not followed, so the file it leads to stays as it is.")
-                              .arg(native(path), userName(status.st_uid)));
+                              .arg(native(path), PrivateFolder::ownerName(status.st_uid)));
         if (hop == MostLinks)
             throw Failure(QString("Cannot write %1: %2").arg(native(path), QString::fromLocal8Bit(std::strerror(ELOOP))));
         current = withRealFolder(QFileInfo(current).symLinkTarget());
@@ -98,6 +91,9 @@ void WriteTarget::check(const QString& path)
 
 void WriteTarget::checkFolder(const QString& folder)
 {
+    const QString unsafe = PrivateFolder::whyNotSafeToWrite(folder);
+    if (!unsafe.isEmpty())
+        throw Failure(QString("Cannot write into the folder %1: %2.").arg(native(folder), unsafe));
     if (!creatable(folder))
         throw Failure(QString("Cannot write into the folder %1: it does not let you create files.")
                           .arg(native(folder)));

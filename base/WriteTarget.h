@@ -17,7 +17,8 @@ public:
     // A folder that does not exist is left to the write, which names it.
     static void check(const QString& path);
 
-    // Throws a Failure when `folder` exists and does not let the user create files in it.
+    // Throws a Failure when `folder` exists and does not let the user create files in it, or
+    // is another user's link, or others can write into it without the sticky bit.
     static void checkFolder(const QString& folder);
 
     // True when the two paths reach one file: by links, by "..", or as hard links.

@@ -1,18 +1,18 @@
 #include "batch/BatchWorker.h"
 
 #include "base/Failure.h"
+#include "base/OutputLog.h"
+#include "base/SignalCatcher.h"
 #include "base/WorkFolder.h"
-#include "batch/Interruption.h"
 #include "batch/WorkerProtocol.h"
 #include "core/engine/Office.h"
 #include "core/invitation/InvitationMaker.h"
 
-#include <QFile>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <unistd.h>
 
 const char* const BatchWorker::Option = "batch-worker";
@@ -28,30 +28,6 @@ bool send(const QByteArray& line)
 {
     return std::fwrite(line.constData(), 1, size_t(line.size()), replies) == size_t(line.size())
            && std::fflush(replies) == 0;
-}
-
-QString keepRepliesApart(const QString& logPath)
-{
-    std::fflush(stdout);
-    std::fflush(stderr);
-    const int own = ::fcntl(STDOUT_FILENO, F_DUPFD_CLOEXEC, 0);
-    replies = own >= 0 ? ::fdopen(own, "w") : nullptr;
-    if (!replies)
-        return "The worker process cannot keep its replies apart.";
-    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (log >= 0) {
-        ::dup2(log, STDOUT_FILENO);
-        ::dup2(log, STDERR_FILENO);
-        ::close(log);
-    }
-    return {};
-}
-
-QString logText(const QString& logPath)
-{
-    std::fflush(stderr);
-    QFile log(logPath);
-    return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).trimmed() : QString();
 }
 
 // The next line of standard input, or nothing at its end or at SIGTERM (the wait for a line
@@ -77,20 +53,23 @@ QByteArray nextLine(QByteArray& pending)
 
 int BatchWorker::serve()
 {
-    Interruption::catchSignalsInWorker();
+    SignalCatcher::catchTerminationOnly();
     // The command that started it may end first; its writes then fail instead of ending it.
     std::signal(SIGPIPE, SIG_IGN);
 
     std::unique_ptr<InvitationMaker> maker;
     QString whyNot;
-    QString logPath;
+    std::optional<OutputLog> log;
     try {
-        logPath = WorkFolder::file("office.log");
+        log.emplace(WorkFolder::file("office.log"));
+        replies = log->divert(STDOUT_FILENO);
+        if (!replies)
+            whyNot = "The worker process cannot keep its replies apart.";
+        else if (FILE* errors = log->divert(STDERR_FILENO))
+            std::fclose(errors);
     } catch (const Failure& failure) {
         whyNot = failure.description();
     }
-    if (whyNot.isEmpty())
-        whyNot = keepRepliesApart(logPath);
     if (!whyNot.isEmpty()) {
         std::fputs(WorkerProtocol::unavailableLine(whyNot, {}).constData(), stdout);
         return 1;
@@ -103,16 +82,17 @@ int BatchWorker::serve()
         whyNot = failure.description();
     }
     if (!maker) {
-        send(WorkerProtocol::unavailableLine(whyNot, logText(logPath)));
+        send(WorkerProtocol::unavailableLine(whyNot, log->text()));
         return 1;
     }
     if (!send(WorkerProtocol::readyLine()))
         return 1;
 
-    // Tests only: a worker that dies as a crash would, at the start of this row.
+    // Tests only: a worker that dies as a crash would, or hangs, at the start of this row.
     const int dieAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW");
+    const int hangAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW");
     QByteArray pending;
-    while (!Interruption::requested()) {
+    while (!SignalCatcher::requested()) {
         const QByteArray line = nextLine(pending);
         if (line.isEmpty())
             break;  // the command closed its end, or asked it to stop: no more invitations
@@ -121,9 +101,11 @@ int BatchWorker::serve()
             return 1;
         if (job->row == dieAtRow)
             ::kill(::getpid(), SIGKILL);
+        if (job->row == hangAtRow)
+            ::kill(::getpid(), SIGSTOP);
         QByteArray reply;
         try {
-            maker->make(job->details, job->files);
+            maker->make(job->details, job->files, job->style, job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {
             reply = WorkerProtocol::failedLine(job->row, failure.description());

@@ -3,15 +3,24 @@
 #include "base/Failure.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailText.h"
+#include "core/invitation/Wording.h"
 
+#include <QBuffer>
 #include <QDir>
-#include <QFile>
+#include <QFileDevice>
 #include <QStringDecoder>
 
 namespace {
 
+// The optional column of each row's wording.
+const char* const WordingColumn = "Wording";
+// The optional columns of each row's design and paper.
+const char* const DesignColumn = "Design";
+const char* const PaperColumn = "Paper";
+
 struct Record {
     int line = 0;
+    qint64 start = 0;  // in bytes from the start of the file
     QStringList fields;
 };
 
@@ -21,118 +30,165 @@ struct Record {
     throw Failure(QString("%1, line %2: %3").arg(name, QString::number(line), what));
 }
 
-QString decode(const QByteArray& bytes, const QString& name)
-{
-    QByteArray text = bytes;
-    if (text.startsWith("\xEF\xBB\xBF"))
-        text.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString decoded = utf8.decode(text);
-    if (!utf8.hasError())
-        return decoded;
-    // Name the first line that is not UTF-8.
-    const QList<QByteArray> lines = text.split('\n');
-    for (int i = 0; i < lines.size(); ++i) {
-        QStringDecoder line(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        (void)QString(line.decode(lines[i]));
-        if (line.hasError())
-            fail(name, i + 1, "the text is not UTF-8.");
+// Reads records of fields as RFC 4180 has them, one at a time, each with the line and the byte
+// on which it starts. The quote, the comma and the line breaks are ASCII, and no byte of a
+// longer UTF-8 sequence is ASCII, so the fields are split as bytes and decoded one by one.
+class Records {
+public:
+    Records(QIODevice& device, const QString& name) : mDevice(device), mName(name) {}
+
+    // Starts reading at byte `offset`, on line `line`.
+    void seek(qint64 offset, int line)
+    {
+        if (!mDevice.seek(offset))
+            fail(mName, line, "the file cannot be read again: " + mDevice.errorString());
+        mBuffer.clear();
+        mAt = 0;
+        mOffset = offset;
+        mLine = line;
     }
-    fail(name, int(lines.size()), "the text is not UTF-8.");
-}
 
-// Splits the text into records of fields as RFC 4180 reads them, each with the line on
-// which it starts. A blank line gives no record.
-QList<Record> records(const QString& text, const QString& name)
-{
-    QList<Record> result;
-    const qsizetype size = text.size();
-    qsizetype i = 0;
-    int line = 1;
+    void skipByteOrderMark()
+    {
+        if (fill(3) && mBuffer.startsWith("\xEF\xBB\xBF"))
+            advance(3);
+    }
 
-    auto isLineBreak = [&] { return i < size && (text[i] == '\n' || text[i] == '\r'); };
-    // Steps over one line break, CRLF, LF or a lone CR, and counts it.
-    auto skipLineBreak = [&] {
-        if (text[i] == '\r' && i + 1 < size && text[i + 1] == '\n')
-            ++i;
-        ++i;
-        ++line;
-    };
-
-    while (i < size) {
-        if (isLineBreak()) {
-            skipLineBreak();
-            continue;
-        }
-        Record record;
-        record.line = line;
+    // The next record, or false at the end of the file. A blank line gives no record.
+    bool next(Record& record)
+    {
         for (;;) {
-            QString field;
-            if (i < size && text[i] == '"') {
+            mRecordStart = mOffset + mAt;
+            mStartLine = mLine;
+            if (!fill(1))
+                return false;
+            if (!isLineBreak())
+                break;
+            skipLineBreak();
+        }
+        record = Record{mLine, mOffset + mAt, {}};
+        for (;;) {
+            QByteArray field;
+            if (fill(1) && byte() == '"') {
                 // Up to the quote that is not doubled; line breaks inside are kept as "\n".
-                const int start = line;
+                const int start = mLine;
                 bool closed = false;
-                ++i;
-                while (i < size && !closed) {
-                    if (text[i] == '"') {
-                        if (i + 1 < size && text[i + 1] == '"') {
+                advance(1);
+                while (!closed && fill(1)) {
+                    if (byte() == '"') {
+                        if (fill(2) && mBuffer[mAt + 1] == '"') {
                             field += '"';
-                            i += 2;
+                            advance(2);
                         } else {
                             closed = true;
-                            ++i;
+                            advance(1);
                         }
                     } else if (isLineBreak()) {
                         field += '\n';
                         skipLineBreak();
                     } else {
-                        field += text[i++];
+                        field += byte();
+                        advance(1);
                     }
                 }
                 if (!closed)
-                    fail(name, start, "a quoted field is never closed.");
-                if (i < size && text[i] != ',' && !isLineBreak())
-                    fail(name, line, "text after the closing quote of a field.");
+                    fail(mName, start, "a quoted field is never closed.");
+                if (fill(1) && byte() != ',' && !isLineBreak())
+                    fail(mName, mLine, "text after the closing quote of a field.");
             } else {
-                while (i < size && text[i] != ',' && !isLineBreak()) {
-                    if (text[i] == '"')
-                        fail(name, line, "a quote inside a field that does not start with a quote.");
-                    field += text[i++];
+                while (fill(1) && byte() != ',' && !isLineBreak()) {
+                    if (byte() == '"')
+                        fail(mName, mLine, "a quote inside a field that does not start with a quote.");
+                    field += byte();
+                    advance(1);
                 }
             }
-            // Built a letter at a time, it has room to spare; a long batch keeps every one.
-            field.squeeze();
-            record.fields.append(field);
-            if (i < size && text[i] == ',') {
-                ++i;  // another field follows, empty when the line ends here
+            record.fields.append(decoded(field));
+            if (fill(1) && byte() == ',') {
+                advance(1);  // another field follows, empty when the line ends here
                 continue;
             }
             break;
         }
-        result.append(record);
-        if (i < size)
+        if (fill(1))
             skipLineBreak();
+        return true;
     }
-    return result;
-}
 
-}  // namespace
+private:
+    // True when at least `count` bytes are there to read.
+    bool fill(qsizetype count)
+    {
+        while (mBuffer.size() - mAt < count) {
+            if (mAt > 0) {
+                mBuffer.remove(0, mAt);
+                mOffset += mAt;
+                mAt = 0;
+            }
+            const QByteArray more = mDevice.read(65536);
+            if (more.isEmpty()) {
+                const auto* file = qobject_cast<const QFileDevice*>(&mDevice);
+                if (file && file->error() != QFileDevice::NoError)
+                    fail(mName, mLine, "the file cannot be read: " + file->errorString());
+                return false;
+            }
+            mBuffer += more;
+        }
+        return true;
+    }
 
-QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString& name)
+    char byte() const { return mBuffer[mAt]; }
+
+    void advance(qsizetype count)
+    {
+        mAt += count;
+        if (mOffset + mAt - mRecordStart > DetailsCsv::LongestRow)
+            fail(mName, mStartLine,
+                 QString("the row is longer than %1 MB; no invitation holds so much text.")
+                     .arg(DetailsCsv::LongestRow >> 20));
+    }
+
+    bool isLineBreak() const { return byte() == '\n' || byte() == '\r'; }
+
+    // Steps over one line break, CRLF, LF or a lone CR, and counts it.
+    void skipLineBreak()
+    {
+        if (byte() == '\r' && fill(2) && mBuffer[mAt + 1] == '\n')
+            advance(1);
+        advance(1);
+        ++mLine;
+    }
+
+    QString decoded(const QByteArray& field)
+    {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        QString text = utf8.decode(field);
+        if (utf8.hasError())
+            fail(mName, mLine, "the text is not UTF-8.");
+        return text;
+    }
+
+    QIODevice& mDevice;
+    QString mName;
+    QByteArray mBuffer;
+    qsizetype mAt = 0;
+    qint64 mOffset = 0;  // of the buffer's first byte in the file
+    qint64 mRecordStart = 0;
+    int mStartLine = 1;
+    int mLine = 1;
+};
+
+QStringList columnKeysOf(const Record& header, const QString& name)
 {
-    const QList<Record> all = records(decode(bytes, name), name);
-    if (all.isEmpty())
-        throw Failure(QString("%1 is empty: it needs a header row naming the columns %2.")
-                          .arg(name, DetailTable::keys().join(", ")));
-
-    // The header: every detail exactly once, nothing else.
-    const Record& header = all.first();
     QStringList columnKeys;
     for (const QString& column : header.fields) {
-        const QString key = WeddingDetails::keyNamed(column);
+        QString key = WeddingDetails::keyNamed(column);
+        for (const char* optional : {WordingColumn, DesignColumn, PaperColumn})
+            if (column.trimmed().compare(optional, Qt::CaseInsensitive) == 0)
+                key = optional;
         if (key.isEmpty())
             fail(name, header.line, QString("unknown column \"%1\"; the columns are %2.")
-                                        .arg(column, DetailTable::keys().join(", ")));
+                                        .arg(DetailText::escapedLine(column), DetailTable::keys().join(", ")));
         if (columnKeys.contains(key))
             fail(name, header.line, QString("the column \"%1\" appears twice.").arg(key));
         columnKeys.append(key);
@@ -144,35 +200,111 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
     if (!missing.isEmpty())
         fail(name, header.line, QString("missing column%1 %2.")
                                     .arg(missing.size() == 1 ? "" : "s", missing.join(", ")));
+    return columnKeys;
+}
 
-    QList<Row> rows;
-    for (qsizetype r = 1; r < all.size(); ++r) {
-        const Record& record = all[r];
-        if (record.fields.size() != columnKeys.size())
-            fail(name, record.line, QString("%1 fields where the header has %2.")
-                                        .arg(record.fields.size())
-                                        .arg(columnKeys.size()));
-        Row row;
-        row.line = record.line;
-        for (qsizetype c = 0; c < columnKeys.size(); ++c)
+DetailsCsv::Row rowOf(const Record& record, int number, const QStringList& columnKeys, const QString& name)
+{
+    if (record.fields.size() != columnKeys.size())
+        fail(name, record.line, QString("%1 fields where the header has %2.")
+                                    .arg(record.fields.size())
+                                    .arg(columnKeys.size()));
+    DetailsCsv::Row row;
+    row.line = record.line;
+    for (qsizetype c = 0; c < columnKeys.size(); ++c) {
+        const QString value = record.fields[c].trimmed();
+        if (columnKeys[c] == WordingColumn) {
+            row.wording = value;
+        } else if (columnKeys[c] == DesignColumn) {
+            row.design = value.isEmpty() ? nullptr : Design::named(value);
+            if (!value.isEmpty() && !row.design)
+                fail(name, record.line, QString("unknown design \"%1\"; the designs are %2.")
+                                            .arg(DetailText::escapedLine(value), Design::names().join(", ")));
+        } else if (columnKeys[c] == PaperColumn) {
+            row.paper = value.isEmpty() ? std::nullopt : Papers::named(value);
+            if (!value.isEmpty() && !row.paper)
+                fail(name, record.line, QString("unknown paper \"%1\"; the papers are letter and a4.")
+                                            .arg(DetailText::escapedLine(value)));
+        } else {
             row.details.set(columnKeys[c], record.fields[c]);
-        try {
-            DetailText::check(row.details, QString("row %1").arg(r));
-        } catch (const Failure& failure) {
-            fail(name, record.line, failure.description());
         }
-        rows.append(row);
     }
-    return rows;
+    if (!row.wording.isEmpty() && !Wording::codes().contains(row.wording))
+        fail(name, record.line, QString("unknown wording \"%1\". %2").arg(row.wording, Wording::knownList()));
+    try {
+        DetailText::check(row.details, QString("row %1").arg(number));
+    } catch (const Failure& failure) {
+        fail(name, record.line, failure.description());
+    }
+    return row;
+}
+
+}  // namespace
+
+DetailsCsv::DetailsCsv(const QString& path) : mName(QDir::toNativeSeparators(path))
+{
+    auto file = std::make_unique<QFile>(path);
+    if (!file->open(QIODevice::ReadOnly))
+        throw Failure(QString("Cannot read %1: %2").arg(mName, file->errorString()));
+    mDevice = std::move(file);
+    Records records(*mDevice, mName);
+    records.skipByteOrderMark();
+    Record header;
+    if (!records.next(header))
+        throw Failure(QString("%1 is empty: it needs a header row naming the columns %2.")
+                          .arg(mName, DetailTable::keys().join(", ")));
+    mColumnKeys = columnKeysOf(header, mName);
+    // A pipe cannot be read again: its rows are kept.
+    const bool again = !mDevice->isSequential();
+    Record record;
+    while (records.next(record)) {
+        const Row row = rowOf(record, int(mLines.size()) + 1, mColumnKeys, mName);
+        if (again)
+            mStarts.append(record.start);
+        else
+            mKept.append(row);
+        mLines.append(record.line);
+    }
+}
+
+DetailsCsv::~DetailsCsv() = default;
+
+DetailsCsv::Row DetailsCsv::row(int number) const
+{
+    if (mStarts.isEmpty())
+        return mKept[number - 1];
+    Records records(*mDevice, mName);
+    records.seek(mStarts[number - 1], mLines[number - 1]);
+    Record record;
+    if (!records.next(record))
+        fail(mName, mLines[number - 1], "the row is gone: the file changed while the batch was made.");
+    return rowOf(record, number, mColumnKeys, mName);
 }
 
 QList<DetailsCsv::Row> DetailsCsv::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return parse(bytes, QDir::toNativeSeparators(path));
+    const DetailsCsv csv(path);
+    QList<Row> rows;
+    for (int row = 1; row <= csv.rowCount(); ++row)
+        rows.append(csv.row(row));
+    return rows;
+}
+
+QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString& name)
+{
+    QByteArray text = bytes;
+    QBuffer buffer(&text);
+    buffer.open(QIODevice::ReadOnly);
+    Records records(buffer, name);
+    records.skipByteOrderMark();
+    Record header;
+    if (!records.next(header))
+        throw Failure(QString("%1 is empty: it needs a header row naming the columns %2.")
+                          .arg(name, DetailTable::keys().join(", ")));
+    const QStringList columnKeys = columnKeysOf(header, name);
+    QList<Row> rows;
+    Record record;
+    while (records.next(record))
+        rows.append(rowOf(record, int(rows.size()) + 1, columnKeys, name));
+    return rows;
 }

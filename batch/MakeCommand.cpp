@@ -2,26 +2,31 @@
 
 #include "base/Failure.h"
 #include "base/FileSizeLimit.h"
+#include "base/OutputLog.h"
+#include "base/SignalCatcher.h"
 #include "base/WorkFolder.h"
 #include "base/WriteTarget.h"
 #include "batch/BatchProgress.h"
 #include "batch/BatchWorker.h"
 #include "batch/DetailsCsv.h"
-#include "batch/Interruption.h"
 #include "batch/WorkerPool.h"
 #include "batch/WorkerProfiles.h"
 #include "batch/WorkerProtocol.h"
 #include "core/engine/Office.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
+#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QThread>
 #include <cstdio>
-#include <fcntl.h>
 #include <memory>
+#include <sys/stat.h>
+#include <vector>
 #include <unistd.h>
 
 namespace {
@@ -30,16 +35,32 @@ namespace {
 // themselves, and the office's chatter goes to a log in the work folder.
 FILE* messages = stderr;
 
-// Control characters of file names and CSV text are written out, never sent to the terminal.
+// Control characters and line breaks of file names and CSV text are written out, never sent
+// to the terminal: every message is one line.
 void say(const QString& line)
 {
-    std::fputs((DetailText::escaped(line) + '\n').toUtf8().constData(), messages);
+    std::fputs((DetailText::escapedLine(line) + '\n').toUtf8().constData(), messages);
     std::fflush(messages);
 }
 
 void sayError(const QString& message)
 {
     say("zozaveved-make: " + message);
+}
+
+int sayWrongUsage(const Failure& failure)
+{
+    sayError(failure.description());
+    say("Try 'zozaveved-make --help' for more information.");
+    return MakeCommand::WrongUsage;
+}
+
+// What the office printed when it could not be loaded, a line at a time.
+void sayOfficeOutput(const QString& officeSaid)
+{
+    const QStringList lines = officeSaid.split('\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        say((i == 0 ? "The office said: " : "  ") + lines[i]);
 }
 
 std::unique_ptr<InvitationMaker> theMaker;
@@ -55,44 +76,37 @@ constexpr int InvitationsPerWorker = 60;
 // kept apart from the command's messages, and shown only when it cannot be loaded.
 Office* loadOffice(QString* whyNot, QString* officeSaid)
 {
-    const QString logPath = WorkFolder::file("office.log");
-    std::fflush(stderr);
-    const int ownError = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 0);
-    const int log = ::open(QFile::encodeName(logPath).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    FILE* own = ownError >= 0 ? ::fdopen(ownError, "w") : nullptr;
-    if (own && log >= 0) {
-        ::dup2(log, STDERR_FILENO);
+    const OutputLog log(WorkFolder::file("office.log"));
+    if (FILE* own = log.divert(STDERR_FILENO))
         messages = own;
-    } else if (own) {
-        std::fclose(own);
-    } else if (ownError >= 0) {
-        ::close(ownError);
-    }
-    if (log >= 0)
-        ::close(log);
     Office* office = Office::load(whyNot, WorkFolder::path());
-    if (!office) {
-        std::fflush(stderr);
-        QFile output(logPath);
-        if (output.open(QIODevice::ReadOnly))
-            *officeSaid = QString::fromUtf8(output.readAll()).trimmed();
-    }
+    if (!office)
+        *officeSaid = log.text();
     return office;
 }
 
 }  // namespace
 
+int MakeCommand::run(const QList<QByteArray>& arguments)
+{
+    QStringList text;
+    try {
+        text = MakeOptions::decoded(arguments);
+    } catch (const Failure& failure) {
+        return sayWrongUsage(failure);
+    }
+    return run(text);
+}
+
 int MakeCommand::run(const QStringList& arguments)
 {
-    Interruption::catchSignals();
+    SignalCatcher::catchRequests();
     FileSizeLimit::watch();
     MakeOptions options;
     try {
         options = MakeOptions::parse(arguments);
     } catch (const Failure& failure) {
-        sayError(failure.description());
-        say("Try 'zozaveved-make --help' for more information.");
-        return WrongUsage;
+        return sayWrongUsage(failure);
     }
     switch (options.mode) {
     case MakeOptions::Mode::Help:
@@ -101,6 +115,10 @@ int MakeCommand::run(const QStringList& arguments)
         return Success;
     case MakeOptions::Mode::Version:
         std::fputs(MakeOptions::version().toUtf8().constData(), stdout);
+        std::fflush(stdout);
+        return Success;
+    case MakeOptions::Mode::ListDesigns:
+        std::fputs(MakeOptions::designList().toUtf8().constData(), stdout);
         std::fflush(stdout);
         return Success;
     case MakeOptions::Mode::Single:
@@ -128,8 +146,7 @@ InvitationMaker* MakeCommand::maker()
     }
     if (!office) {
         sayError(whyNot);
-        if (!officeSaid.isEmpty())
-            say("The office said: " + officeSaid);
+        sayOfficeOutput(officeSaid);
         return nullptr;
     }
     try {
@@ -146,6 +163,7 @@ int MakeCommand::makeOne(const MakeOptions& options)
     // What can be told without the office is told before it loads.
     try {
         DetailText::check(options.details);
+        Invitation::refuseAbsurdLengths(options.details);
         for (const QString& path : {options.output, options.preview, options.pdf})
             if (!path.isEmpty())
                 WriteTarget::check(path);
@@ -156,12 +174,13 @@ int MakeCommand::makeOne(const MakeOptions& options)
     InvitationMaker* invitations = maker();
     if (!invitations)
         return Failed;
-    if (Interruption::requested()) {
+    if (SignalCatcher::requested()) {
         sayError("Interrupted before the invitation was made.");
         return Interrupted;
     }
     try {
-        invitations->make(options.details, {options.output, options.preview, options.pdf});
+        invitations->make(options.details, {options.output, options.preview, options.pdf}, options.style,
+                          options.wording);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
@@ -177,47 +196,56 @@ QString MakeCommand::batchName(int row, int count)
 
 int MakeCommand::makeBatch(const MakeOptions& options)
 {
-    QList<DetailsCsv::Row> rows;
+    std::unique_ptr<DetailsCsv> csv;
     try {
-        rows = DetailsCsv::read(options.detailsFile);
+        csv = std::make_unique<DetailsCsv>(options.detailsFile);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
     }
-    if (rows.isEmpty()) {
+    if (csv->rowCount() == 0) {
         sayError(QString("%1 holds no invitations: it has a header row only.")
                      .arg(QDir::toNativeSeparators(options.detailsFile)));
         return Failed;
     }
 
-    const int count = int(rows.size());
+    const int count = csv->rowCount();
     const QString folder = QDir(options.outputFolder).absolutePath();
     try {
         // The pages of the combined PDF: the invitations' own PDFs, or copies in the work folder.
         const QString pages = options.combinedPdf.isEmpty() || options.batchPdfs ? QString() : WorkFolder::path();
         // What each row writes and says, worked out when it is needed.
-        const auto jobOf = [&options, &rows, count, folder, pages](int row) {
+        const auto filesOf = [&options, count, folder, pages](int row) {
             const QString name = batchName(row, count);
-            WorkerProtocol::Job job{row, rows[row - 1].details, {folder + "/" + name + ".doc", {}, {}}};
+            InvitationMaker::Files files{folder + "/" + name + ".doc", {}, {}};
             if (options.batchPreviews)
-                job.files.picture = folder + "/" + name + ".png";
+                files.picture = folder + "/" + name + ".png";
             if (options.batchPdfs)
-                job.files.pdf = folder + "/" + name + ".pdf";
+                files.pdf = folder + "/" + name + ".pdf";
             else if (!options.combinedPdf.isEmpty())
-                job.files.pdf = pages + "/" + name + ".pdf";
-            return job;
+                files.pdf = pages + "/" + name + ".pdf";
+            return files;
         };
-        const auto rowOf = [&options, &rows, count, jobOf](int row) {
+        const DetailsCsv& rows = *csv;
+        const auto jobOf = [&rows, &options, filesOf](int row) {
+            const DetailsCsv::Row& read = rows.row(row);
+            return WorkerProtocol::Job{row, read.details, filesOf(row),
+                                       read.wording.isEmpty() ? options.wording : read.wording,
+                                       CardStyle(read.design ? *read.design : options.style.design(),
+                                                 read.paper.value_or(options.style.paper()))};
+        };
+        const auto rowOf = [&options, &rows, count, filesOf](int row) {
             const QString name = batchName(row, count);
-            BatchProgress::Row said{name + ".doc", {}, rows[row - 1].line, {}};
+            BatchProgress::Row said{name + ".doc", {}, rows.line(row), {}};
             if (options.batchPreviews)
                 said.also.append(name + ".png");
             if (options.batchPdfs)
                 said.also.append(name + ".pdf");
             if (!options.combinedPdf.isEmpty())
-                said.pdf = jobOf(row).files.pdf;
+                said.pdf = filesOf(row).pdf;
             return said;
         };
+        checkTargets(options, count, filesOf);
         BatchProgress progress(count, rowOf, say);
         const int workers = qMin(options.jobs > 0 ? options.jobs : QThread::idealThreadCount(), count);
         if (workers <= 1 && count <= InvitationsPerWorker)
@@ -229,11 +257,66 @@ int MakeCommand::makeBatch(const MakeOptions& options)
     }
 }
 
+// Told before the office loads: an output folder that others could meddle with, and a
+// combined PDF that would replace the details file or a file that the batch itself writes.
+void MakeCommand::checkTargets(const MakeOptions& options, int count, const FilesOfRow& filesOf)
+{
+    const QString folder = QDir(options.outputFolder).absolutePath();
+    if (QFileInfo::exists(folder))
+        WriteTarget::checkFolder(folder);
+    // The files that no invitation may replace: what each is called in a message, and where
+    // it is once links are followed.
+    struct Kept {
+        QString called;
+        QString real;
+        struct stat status;
+        bool exists;
+    };
+    std::vector<Kept> kept;
+    const auto keep = [&kept](const QString& called, const QString& path) {
+        Kept file{called, WriteTarget::resolved(path), {}, false};
+        file.exists = ::stat(QFile::encodeName(file.real).constData(), &file.status) == 0;
+        kept.push_back(file);
+    };
+    keep(QString("The details file %1").arg(QDir::toNativeSeparators(options.detailsFile)), options.detailsFile);
+    if (!options.combinedPdf.isEmpty()) {
+        WriteTarget::check(options.combinedPdf);
+        if (WriteTarget::sameFile(options.combinedPdf, options.detailsFile))
+            throw Failure(QString("--combined-pdf %1 is the details file; it would be replaced.")
+                              .arg(QDir::toNativeSeparators(options.combinedPdf)));
+        keep(QString("--combined-pdf %1").arg(QDir::toNativeSeparators(options.combinedPdf)), options.combinedPdf);
+    }
+    // By name once links are followed, or as the same file under another name (a hard link).
+    QHash<QString, QString> realFolders;
+    for (int row = 1; row <= count; ++row) {
+        const InvitationMaker::Files files = filesOf(row);
+        for (const QString& file : {files.document, files.picture, files.pdf}) {
+            if (file.isEmpty())
+                continue;
+            const QFileInfo info(file);
+            auto real = realFolders.find(info.absolutePath());
+            if (real == realFolders.end())
+                real = realFolders.insert(info.absolutePath(), WriteTarget::resolved(info.absolutePath()));
+            struct stat status;
+            const bool exists = ::lstat(QFile::encodeName(file).constData(), &status) == 0;
+            const QString where = exists && S_ISLNK(status.st_mode) ? WriteTarget::resolved(file)
+                                                                    : *real + "/" + info.fileName();
+            const bool reached = exists && ::stat(QFile::encodeName(file).constData(), &status) == 0;
+            for (const Kept& other : kept)
+                if (where == other.real
+                    || (reached && other.exists && status.st_dev == other.status.st_dev
+                        && status.st_ino == other.status.st_ino))
+                    throw Failure(QString("%1 is %2, which the batch writes for row %3; it would be replaced.")
+                                      .arg(other.called, QDir::toNativeSeparators(file), QString::number(row)));
+        }
+    }
+}
+
 // The office first: without it no folder is created. Then the folder, made and tried before
 // the first invitation rather than found unwritable after the last.
 bool MakeCommand::prepareFolder(const MakeOptions& options)
 {
-    if (Interruption::requested())
+    if (SignalCatcher::requested())
         return true;  // said when the batch stops
     const QString folder = QDir(options.outputFolder).absolutePath();
     if (!QDir().mkpath(folder)) {
@@ -259,14 +342,14 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
     if (!prepareFolder(options))
         return Failed;
     for (int row = 1; row <= progress.rowCount(); ++row) {
-        if (Interruption::requested())
+        if (SignalCatcher::requested())
             break;
-        const WorkerProtocol::Job job = jobOf(row);
         try {
-            invitations->make(job.details, job.files);
-            progress.finished(job.row, {});
+            const WorkerProtocol::Job job = jobOf(row);
+            invitations->make(job.details, job.files, job.style, job.wording);
+            progress.finished(row, {});
         } catch (const Failure& failure) {
-            progress.finished(job.row, failure.description());
+            progress.finished(row, failure.description());
         }
     }
     return endBatch(options, progress);
@@ -275,14 +358,13 @@ int MakeCommand::makeBatchHere(const MakeOptions& options, const JobOfRow& jobOf
 int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const JobOfRow& jobOf, BatchProgress& progress,
                                     int workers)
 {
-    const WorkerProfiles profiles(workers);
+    const WorkerProfiles profiles(workers, WorkFolder::path());
     WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError);
     QString whyNot;
     QString officeSaid;
-    if (!pool.start(&whyNot, &officeSaid) && !Interruption::requested()) {
+    if (!pool.start(&whyNot, &officeSaid) && !SignalCatcher::requested()) {
         sayError(whyNot);
-        if (!officeSaid.isEmpty())
-            say("The office said: " + officeSaid);
+        sayOfficeOutput(officeSaid);
         return Failed;
     }
     if (!prepareFolder(options))
@@ -295,7 +377,7 @@ int MakeCommand::makeBatchInWorkers(const MakeOptions& options, const JobOfRow& 
 int MakeCommand::endBatch(const MakeOptions& options, BatchProgress& progress)
 {
     const int count = progress.rowCount();
-    if (Interruption::requested() && progress.finishedCount() < count) {
+    if (SignalCatcher::requested() && progress.finishedCount() < count) {
         progress.sayTheRest();
         sayError(QString("Interrupted after %1 of %2 invitations.").arg(progress.finishedCount()).arg(count));
         return Interrupted;

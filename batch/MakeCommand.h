@@ -3,10 +3,10 @@
 #include "batch/BatchProgress.h"
 #include "batch/MakeOptions.h"
 #include "batch/WorkerProtocol.h"
+#include "core/invitation/InvitationMaker.h"
 
 #include <functional>
 
-class InvitationMaker;
 
 // What zozaveved-make does once its command line is read: one invitation, or one for every
 // row of a details file. Messages and progress go to standard error.
@@ -16,6 +16,8 @@ public:
 
     // The whole command: reads the arguments and runs them.
     static int run(const QStringList& arguments);
+    // The same as the system hands them over (without the command's name): they must be UTF-8.
+    static int run(const QList<QByteArray>& arguments);
 
     static int makeOne(const MakeOptions& options);
     static int makeBatch(const MakeOptions& options);
@@ -35,6 +37,8 @@ private:
                                   int workers);
     // Creates and tries the output folder; false once it has said why it cannot be used.
     static bool prepareFolder(const MakeOptions& options);
+    using FilesOfRow = std::function<InvitationMaker::Files(int row)>;
+    static void checkTargets(const MakeOptions& options, int count, const FilesOfRow& filesOf);
     // The summary, the combined PDF and the exit code.
     static int endBatch(const MakeOptions& options, BatchProgress& progress);
 };

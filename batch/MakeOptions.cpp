@@ -4,29 +4,46 @@
 #include "base/WriteTarget.h"
 #include "batch/BatchWorker.h"
 #include "core/invitation/DetailTable.h"
+#include "core/invitation/Wording.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QMap>
+#include <QStringDecoder>
 
 namespace {
 
 // The options, each under the name the parser reports it by.
 struct Options {
-    QCommandLineOption sample{"sample", "Start from the example wedding; the detail options override it."};
+    QCommandLineOption sample{"sample", QCoreApplication::translate("MakeOptions", "Start from the example wedding; the detail options override it.")};
     QList<QCommandLineOption> details;
-    QCommandLineOption output{{"o", "output"}, "The document to write (Word 97-2003).", "OUT.doc"};
-    QCommandLineOption preview{"preview", "Also write a picture of the page (.png or .bmp).", "OUT.png"};
-    QCommandLineOption pdf{"pdf", "Write the invitation as a PDF for printing (with -o, both are written).", "OUT.pdf"};
-    QCommandLineOption batch{"batch", "Make one invitation for each row of the CSV file.", "DETAILS.csv"};
-    QCommandLineOption outDir{"out-dir", "Batch: where invitation-001.doc, invitation-002.doc ... go.", "DIR"};
-    QCommandLineOption previews{"previews", "Batch: also write invitation-001.png ..."};
-    QCommandLineOption pdfs{"pdfs", "Batch: also write invitation-001.pdf ..."};
+    QCommandLineOption output{{"o", "output"}, QCoreApplication::translate("MakeOptions", "The document to write (Word 97-2003)."), "OUT.doc"};
+    QCommandLineOption preview{"preview", QCoreApplication::translate("MakeOptions", "Also write a picture of the page (.png or .bmp)."), "OUT.png"};
+    QCommandLineOption pdf{"pdf", QCoreApplication::translate("MakeOptions", "Write the invitation as a PDF for printing (with -o, both are written)."),
+                           "OUT.pdf"};
+    QCommandLineOption wording{"wording",
+                               QCoreApplication::translate("MakeOptions", "The language of the card's own words: en (English, the default), es, fr, "
+                                    "de, it, pt, ru."),
+                               "CODE"};
+    QCommandLineOption design{"design",
+                              QCoreApplication::translate("MakeOptions", "The card's design (see --list-designs; default: classic)."),
+                              "NAME"};
+    QCommandLineOption paper{"paper",
+                             QCoreApplication::translate("MakeOptions", "The sheet the two cards are printed on: letter or a4 (default: "
+                                  "the locale's)."),
+                             "PAPER"};
+    QCommandLineOption listDesigns{"list-designs", QCoreApplication::translate("MakeOptions", "List the designs and end.")};
+    QCommandLineOption batch{"batch", QCoreApplication::translate("MakeOptions", "Make one invitation for each row of the CSV file."), "DETAILS.csv"};
+    QCommandLineOption outDir{"out-dir", QCoreApplication::translate("MakeOptions", "Batch: where invitation-001.doc, invitation-002.doc ... go."), "DIR"};
+    QCommandLineOption previews{"previews", QCoreApplication::translate("MakeOptions", "Batch: also write invitation-001.png ...")};
+    QCommandLineOption pdfs{"pdfs", QCoreApplication::translate("MakeOptions", "Batch: also write invitation-001.pdf ...")};
     QCommandLineOption combinedPdf{"combined-pdf",
-                                   "Batch: also write one PDF with every invitation as a page, in row order.",
+                                   QCoreApplication::translate("MakeOptions", "Batch: also write one PDF with every invitation as a page, in row order."),
                                    "ALL.pdf"};
-    QCommandLineOption jobs{"jobs", "Batch: worker processes, each with an office of its own (default: one a "
-                                    "processor core).",
+    QCommandLineOption jobs{"jobs",
+                            QCoreApplication::translate("MakeOptions", "Batch: worker processes, each with an office of its own (default: one a "
+                                 "processor core)."),
                             "N"};
 
     // Started by the command itself, never by users: not in --help.
@@ -36,7 +53,7 @@ struct Options {
     {
         worker.setFlags(QCommandLineOption::HiddenFromHelp);
         for (const Detail& detail : DetailTable::inWindowOrder()) {
-            QString about = QString::fromUtf8(detail.about);
+            QString about = QCoreApplication::translate("DetailTable", detail.about);
             about[0] = about[0].toUpper();
             details.append(QCommandLineOption(detail.option, about + ".", "TEXT"));
         }
@@ -48,17 +65,32 @@ struct Options {
         for (const QCommandLineOption& detail : details)
             parser.addOption(detail);
         for (const QCommandLineOption* option :
-             {&output, &preview, &pdf, &batch, &outDir, &previews, &pdfs, &combinedPdf, &jobs, &worker})
+             {&output, &preview, &pdf, &wording, &design, &paper, &listDesigns, &batch, &outDir, &previews, &pdfs,
+              &combinedPdf, &jobs, &worker})
             parser.addOption(*option);
     }
 };
 
-const char* const Description =
+const char* const Description = QT_TRANSLATE_NOOP(
+    "MakeOptions",
     "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
     "\n"
     "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
+    "                 [--wording CODE]\n"
     "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
-    "                 [--combined-pdf ALL.pdf] [--jobs N]";
+    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]");
+
+}  // namespace
+
+QString MakeOptions::designList()
+{
+    QString list;
+    for (const Design& design : Design::all())
+        list += QString("%1  %2\n").arg(design.name(), -10).arg(design.description());
+    return list;
+}
+
+namespace {
 
 QString notes()
 {
@@ -68,16 +100,19 @@ QString notes()
     QString columnLines;
     for (qsizetype i = 0; i < columns.size(); i += 4)
         columnLines += columns.mid(i, 4).join(", ") + (i + 4 < columns.size() ? ",\n" : "");
-    return "\nOne invitation needs -o or --pdf, or both. A detail that is not given is empty, and an\n"
-           "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
-           "\n"
-           "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-           + columnLines
-           + ", in any order.\n"
-             "\n"
-             "An existing file is replaced only once its new version is complete.\n"
-             "Exit status: 0 when every invitation was made, 1 when something failed,\n"
-             "2 when the command line is wrong, 130 when a batch was interrupted.\n";
+    return QCoreApplication::translate("MakeOptions", "\nOne invitation needs -o or --pdf, or both. A detail that is not given is empty, and an\n"
+                "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
+                "\n"
+                "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
+                "%1, in any order. An optional \"Wording\" column gives each row's language code.\n"
+                "\n"
+                "An existing file is replaced only once its new version is complete.\n"
+                "Exit status: 0 when every invitation was made, 1 when something failed,\n"
+                "2 when the command line is wrong, 130 when a batch was interrupted.\n")
+               .arg(columnLines)
+           + QCoreApplication::translate("MakeOptions",
+                                         "\nThe designs: zozaveved-make --list-designs. Optional \"Design\" and \"Paper\" "
+                                         "columns give each\nrow's design and paper.\n");
 }
 
 // "-o" and "--output" are one option; the parser reports the name as typed.
@@ -144,6 +179,27 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
     options.output = parser.value(known.output);
     options.preview = parser.value(known.preview);
     options.pdf = parser.value(known.pdf);
+    if (parser.isSet(known.listDesigns)) {
+        options.mode = Mode::ListDesigns;
+        return options;
+    }
+    if (parser.isSet(known.wording))
+        options.wording = Wording::named(parser.value(known.wording)).code();
+    const Design* design = &options.style.design();
+    if (parser.isSet(known.design)) {
+        design = Design::named(parser.value(known.design));
+        if (!design)
+            throw Failure(QString("Unknown design \"%1\". The designs are %2.")
+                              .arg(parser.value(known.design), Design::names().join(", ")));
+    }
+    Paper paper = options.style.paper();
+    if (parser.isSet(known.paper)) {
+        const std::optional<Paper> named = Papers::named(parser.value(known.paper));
+        if (!named)
+            throw Failure(QString("Unknown paper \"%1\". The papers are letter and a4.").arg(parser.value(known.paper)));
+        paper = *named;
+    }
+    options.style = CardStyle(*design, paper);
 
     if (parser.isSet(known.batch)) {
         options.mode = Mode::Batch;
@@ -193,17 +249,43 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
     return options;
 }
 
+QStringList MakeOptions::decoded(const QList<QByteArray>& arguments)
+{
+    QStringList text;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        text.append(utf8.decode(arguments[i]));
+        if (!utf8.hasError())
+            continue;
+        // "--bride-name=VALUE", or "--bride-name VALUE", or an option's own name.
+        const QByteArray& argument = arguments[i];
+        QString option;
+        if (argument.startsWith('-'))
+            option = QString::fromUtf8(argument.left(qMax<qsizetype>(0, argument.indexOf('='))));
+        else if (i > 0 && arguments[i - 1].startsWith('-'))
+            option = QString::fromUtf8(arguments[i - 1]);
+        if (option.isEmpty() || option.contains(QChar::ReplacementCharacter))
+            throw Failure(QString("Argument %1 is not UTF-8 text.").arg(i + 1));
+        throw Failure(QString("The value of %1 is not UTF-8 text.").arg(option));
+    }
+    return text;
+}
+
 QString MakeOptions::usage()
 {
     const Options known;
     QCommandLineParser parser;
-    parser.setApplicationDescription(Description);
+    parser.setApplicationDescription(QCoreApplication::translate("MakeOptions", Description));
     parser.addHelpOption();
     parser.addVersionOption();
     known.addTo(parser);
-    // Qt names the program as it was started; the usage names it as users type it.
+    // Qt names the program as it was started; the usage names it as users type it. The line
+    // is Qt's own, in the user's language ("Aufruf: ... [Optionen]").
     QString help = parser.helpText();
-    help.replace(0, help.indexOf(" [options]"), "Usage: zozaveved-make");
+    const QString started = QCoreApplication::arguments().value(0);
+    const qsizetype at = started.isEmpty() ? -1 : help.indexOf(started);
+    if (at >= 0 && at < help.indexOf('\n'))
+        help.replace(at, started.size(), "zozaveved-make");
     return help + notes();
 }
 

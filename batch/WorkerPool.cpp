@@ -1,12 +1,15 @@
 #include "batch/WorkerPool.h"
 
-#include "batch/Interruption.h"
+#include "base/Failure.h"
+#include "base/SignalCatcher.h"
 #include "batch/WorkerProcess.h"
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSocketNotifier>
-#include <unistd.h>
+#include <algorithm>
 
 WorkerPool::WorkerPool(const QStringList& profiles, const QString& temporaryFolder, int invitationsPerWorker,
                        Notice notice)
@@ -19,10 +22,19 @@ WorkerPool::WorkerPool(const QStringList& profiles, const QString& temporaryFold
 
 WorkerPool::~WorkerPool()
 {
+    mClosing = true;
     // Closed all at once, so that they end together rather than one after another.
+    const bool stopping = SignalCatcher::requested();
+    for (Slot& slot : mSlots)
+        if (slot.worker) {
+            slot.worker->closeInput();
+            if (stopping)
+                slot.worker->askToEnd();
+        }
+    const QDeadlineTimer deadline(StopWaitMs);
     for (Slot& slot : mSlots)
         if (slot.worker)
-            slot.worker->closeInput();
+            slot.worker->endBy(deadline);
     for (Slot& slot : mSlots)
         slot.worker.reset();
     mEnded.clear();
@@ -48,18 +60,21 @@ bool WorkerPool::start(QString* whyNot, QString* officeSaid)
 {
     QEventLoop loop;
     mLoop = &loop;
-    QSocketNotifier interruption(Interruption::descriptor(), QSocketNotifier::Read);
-    QObject::connect(&interruption, &QSocketNotifier::activated, [&loop] { loop.quit(); });
+    QSocketNotifier interruption(SignalCatcher::descriptor(), QSocketNotifier::Read);
+    QObject::connect(&interruption, &QSocketNotifier::activated, [&loop] {
+        SignalCatcher::take();
+        loop.quit();
+    });
     for (Slot& slot : mSlots)
         startWorker(slot);
-    if (!Interruption::requested() && !mAnyReady && anyAlive())
+    if (!SignalCatcher::requested() && !mAnyReady && anyAlive())
         loop.exec();
     mLoop = nullptr;
-    if (!mAnyReady && !Interruption::requested()) {
+    if (!mAnyReady && !SignalCatcher::requested()) {
         *whyNot = mWhyNot;
         *officeSaid = mOfficeSaid;
     }
-    return mAnyReady && !Interruption::requested();
+    return mAnyReady && !SignalCatcher::requested();
 }
 
 void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finished)
@@ -76,19 +91,93 @@ void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finish
 
     QEventLoop loop;
     mLoop = &loop;
-    QSocketNotifier interruption(Interruption::descriptor(), QSocketNotifier::Read);
-    QObject::connect(&interruption, &QSocketNotifier::activated, [this] {
-        char bytes[16];
-        [[maybe_unused]] const ssize_t read = ::read(Interruption::descriptor(), bytes, sizeof bytes);
-        dispatch();
-        checkDone();
+    QSocketNotifier interruption(SignalCatcher::descriptor(), QSocketNotifier::Read);
+    QObject::connect(&interruption, &QSocketNotifier::activated, [this] { interrupted(); });
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [this] { this->watch(); });
+    watch.start(1000);
+    QTimer stopDeadline;
+    mStopDeadline = &stopDeadline;
+    stopDeadline.setSingleShot(true);
+    QObject::connect(&stopDeadline, &QTimer::timeout, [this] {
+        for (Slot& slot : mSlots)
+            if (slot.worker && slot.job > 0)
+                slot.worker->kill("ended: the batch was interrupted");
     });
+    if (SignalCatcher::requested())
+        interrupted();
     dispatch();
     checkDone();
     if (!mDone)
         loop.exec();
     mLoop = nullptr;
+    mStopDeadline = nullptr;
     mMaking = false;
+}
+
+void WorkerPool::interrupted()
+{
+    SignalCatcher::take();
+    const bool again = SignalCatcher::requests() > 1;
+    for (Slot& slot : mSlots) {
+        if (!slot.worker || slot.worker->hasEnded())
+            continue;
+        if (again)
+            slot.worker->kill("ended: the batch was interrupted twice");
+        else if (slot.job > 0)
+            slot.worker->askToEnd();
+    }
+    if (!again && mStopDeadline && !mStopDeadline->isActive())
+        mStopDeadline->start(StopWaitMs);
+    dispatch();
+    checkDone();
+}
+
+qint64 WorkerPool::longestWaitMs() const
+{
+    // Tests only: a shorter least wait, so that a hung worker shows in seconds.
+    const int least = qEnvironmentVariableIsSet("ZOZAVEVED_TEST_LEAST_WAIT_MS")
+                          ? qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS")
+                          : LeastWaitMs;
+    if (mTimesMs.empty())
+        return 2 * qint64(least);  // the first also loads the template
+    std::vector<qint64> times = mTimesMs;
+    const auto middle = times.begin() + std::ptrdiff_t(times.size() / 2);
+    std::nth_element(times.begin(), middle, times.end());
+    return qMax<qint64>(least, MediansWaited * *middle);
+}
+
+void WorkerPool::watch()
+{
+    const qint64 longest = longestWaitMs();
+    for (Slot& slot : mSlots)
+        if (slot.worker && slot.job > 0 && slot.since.isValid() && slot.since.elapsed() > longest)
+            slot.worker->kill(QString("it did not answer within %1 seconds and was ended").arg((longest + 999) / 1000));
+}
+
+InvitationMaker::Files WorkerPool::filesOf(int row) const
+{
+    try {
+        return mJobOfRow(row).files;
+    } catch (const Failure&) {
+        return {};  // its details no longer read; its files were never sent
+    }
+}
+
+void WorkerPool::removeLeftovers(int row) const
+{
+    const InvitationMaker::Files files = filesOf(row);
+    for (const QString& path : {files.document, files.picture, files.pdf}) {
+        if (path.isEmpty())
+            continue;
+        // A file is written beside its place as "NAME.XXXXXX" and then renamed (QSaveFile).
+        const QFileInfo info(path);
+        const QRegularExpression leftover("^" + QRegularExpression::escape(info.fileName()) + "\\.[A-Za-z0-9]{6}$");
+        QDir folder = info.absoluteDir();
+        for (const QString& name : folder.entryList({info.fileName() + ".*"}, QDir::Files | QDir::Hidden))
+            if (leftover.match(name).hasMatch())
+                folder.remove(name);
+    }
 }
 
 void WorkerPool::replied(Slot& slot, const WorkerProtocol::Reply& reply)
@@ -117,6 +206,12 @@ void WorkerPool::replied(Slot& slot, const WorkerProtocol::Reply& reply)
             return;
         const int job = slot.job;
         slot.job = 0;
+        if (reply.kind == WorkerProtocol::Reply::Kind::Made) {
+            // The recent invitations tell the usual time: a long batch keeps no list of all.
+            if (mTimesMs.size() >= TimesKept)
+                mTimesMs.erase(mTimesMs.begin());
+            mTimesMs.push_back(slot.since.elapsed());
+        }
         finish(job, reply.kind == WorkerProtocol::Reply::Kind::Made ? QString() : reply.description);
         dispatch();
         checkDone();
@@ -126,6 +221,8 @@ void WorkerPool::replied(Slot& slot, const WorkerProtocol::Reply& reply)
 
 void WorkerPool::ended(Slot& slot)
 {
+    if (mClosing)
+        return;
     const bool wasReady = slot.ready;
     const int job = slot.job;
     slot.job = 0;
@@ -139,10 +236,13 @@ void WorkerPool::ended(Slot& slot)
         if (mWhyNot.isEmpty())
             mWhyNot = QString("A worker process ended while its office loaded (%1).").arg(how);
     }
-    if (job > 0) {
+    if (job > 0)
+        removeLeftovers(job);
+    // Once interrupted, a job that did not finish is left unmade, whatever ended its worker.
+    if (job > 0 && !SignalCatcher::requested()) {
         ++mDeaths[job];
-        const QString name = QFileInfo(mJobOfRow(job).files.document).fileName();
-        if (mDeaths[job] == 1 && !Interruption::requested()) {
+        const QString name = QFileInfo(filesOf(job).document).fileName();
+        if (mDeaths[job] == 1) {
             mNotice(QString("A worker process ended unexpectedly (%1) while making %2; a new worker makes it again.")
                         .arg(how, name));
             mQueue.push_front(job);
@@ -157,7 +257,7 @@ void WorkerPool::ended(Slot& slot)
         return;
     }
     // A worker that had its office is replaced while there is work left for it.
-    if (!slot.disabled && !mQueue.empty() && !Interruption::requested())
+    if (!slot.disabled && !mQueue.empty() && !SignalCatcher::requested())
         startWorker(slot);
     dispatch();
     checkDone();
@@ -170,14 +270,23 @@ void WorkerPool::dispatch()
     for (Slot& slot : mSlots) {
         if (!slot.worker || slot.worker->hasEnded() || slot.closed || !slot.ready || slot.job > 0)
             continue;
-        if (mQueue.empty() || Interruption::requested()) {
+        if (mQueue.empty() || SignalCatcher::requested()) {
             slot.worker->closeInput();
             slot.closed = true;
             continue;
         }
-        slot.job = mQueue.front();
+        const int row = mQueue.front();
         mQueue.pop_front();
-        slot.worker->send(mJobOfRow(slot.job));
+        WorkerProtocol::Job job;
+        try {
+            job = mJobOfRow(row);
+        } catch (const Failure& failure) {
+            finish(row, failure.description());
+            continue;
+        }
+        slot.job = row;
+        slot.since.start();
+        slot.worker->send(job);
         // A fresh office once this one has made its share.
         if (++slot.given >= mPerWorker) {
             slot.worker->closeInput();
@@ -185,7 +294,7 @@ void WorkerPool::dispatch()
         }
     }
     // No worker left that could take the jobs still waiting: they fail with the reason.
-    if (!anyAlive() && !Interruption::requested())
+    if (!anyAlive() && !SignalCatcher::requested())
         while (!mQueue.empty()) {
             const int job = mQueue.front();
             mQueue.pop_front();
@@ -219,7 +328,7 @@ void WorkerPool::checkDone()
 {
     if (!mMaking || mDone)
         return;
-    if (mUnfinished == 0 || (Interruption::requested() && !anyBusy())) {
+    if (mUnfinished == 0 || (SignalCatcher::requested() && !anyBusy())) {
         mDone = true;
         if (mLoop)
             mLoop->quit();

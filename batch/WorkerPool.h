@@ -2,7 +2,9 @@
 
 #include "batch/WorkerProtocol.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
 #include <QStringList>
 #include <deque>
 #include <functional>
@@ -17,7 +19,12 @@ class WorkerProcess;
 //
 // A worker is replaced by a fresh one after a fixed number of invitations, since the office
 // grows with every document it opens; and when it dies (a crash, kill -9), its job is given
-// once more to a new worker. A job that a second worker dies on too is reported failed.
+// once more to a new worker. A job that a second worker dies on too is reported failed. A
+// worker that does not answer within a time generous for the work is ended and counts as dead.
+//
+// A request to end (Ctrl+C, SIGTERM) stops the sending of jobs and asks the busy workers to end
+// once their invitations are whole; those that have not within a few seconds, and every worker
+// at a second request, are ended at once, and what they were writing is removed.
 class WorkerPool {
 public:
     // `finished` is called once for every job, in the order they finish; an empty failure
@@ -34,6 +41,13 @@ public:
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
+
+    // The least time a worker is given to answer, and how many times the median invitation's
+    // time it is given once some are made.
+    static constexpr int LeastWaitMs = 30000;
+    static constexpr int MediansWaited = 20;
+    // How long busy workers are given to finish once the batch is interrupted.
+    static constexpr int StopWaitMs = 2000;
 
     // Starts the workers and waits until one of them has its office loaded: false when none
     // could load it (`whyNot` and `officeSaid` tell why), or when interrupted meanwhile.
@@ -53,6 +67,7 @@ private:
         bool closed = false;
         int loadsFailed = 0;
         bool disabled = false;  // its office cannot be loaded
+        QElapsedTimer since;    // since its job was sent
     };
 
     void startWorker(Slot& slot);
@@ -63,6 +78,13 @@ private:
     bool anyBusy() const;
     bool anyAlive() const;
     void checkDone();
+    void interrupted();
+    void watch();
+    qint64 longestWaitMs() const;
+    // The files of row `row`, or none when its details no longer read.
+    InvitationMaker::Files filesOf(int row) const;
+    // The half-written files that an ended worker may leave beside the job's files.
+    void removeLeftovers(int row) const;
 
     QString mTemporaryFolder;
     int mPerWorker;
@@ -78,6 +100,10 @@ private:
     Finished mFinished;
     bool mMaking = false;
     bool mDone = false;
+    bool mClosing = false;
+    static constexpr std::size_t TimesKept = 999;
+    std::vector<qint64> mTimesMs;  // how long the last made invitations took
+    QTimer* mStopDeadline = nullptr;
 
     bool mAnyReady = false;
     QString mWhyNot;

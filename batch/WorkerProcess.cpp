@@ -3,7 +3,10 @@
 #include "batch/BatchWorker.h"
 
 #include <QCoreApplication>
+#include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 WorkerProcess::WorkerProcess(const QString& profile, const QString& temporaryFolder, Events events)
     : mEvents(std::move(events))
@@ -16,6 +19,14 @@ WorkerProcess::WorkerProcess(const QString& profile, const QString& temporaryFol
     mProcess.setProcessEnvironment(environment);
     // Its messages all come as replies; the office's chatter stays in the worker's log.
     mProcess.setStandardErrorFile(QProcess::nullDevice());
+    // A worker dies with the command, even when the command is killed: an orphaned worker would
+    // keep its office profile in use. The check after the call covers a command that died first.
+    const pid_t parent = ::getpid();
+    mProcess.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
+    });
     QObject::connect(&mProcess, &QProcess::readyReadStandardOutput, [this] { readReplies(); });
     QObject::connect(&mProcess, &QProcess::finished, [this] { end(); });
     QObject::connect(&mProcess, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
@@ -35,12 +46,9 @@ WorkerProcess::~WorkerProcess()
     if (mProcess.state() == QProcess::NotRunning)
         return;
     mProcess.closeWriteChannel();
-    // The office gives up on a command after 30 seconds; a worker still busy long after
-    // that is stuck.
-    if (!mProcess.waitForFinished(120000)) {
-        mProcess.kill();
-        mProcess.waitForFinished(10000);
-    }
+    // An invitation takes a fraction of a second; a worker that has not ended after a few is
+    // stuck, and an interrupted batch must end within five.
+    endBy(QDeadlineTimer(3000));
 }
 
 void WorkerProcess::send(const WorkerProtocol::Job& job)
@@ -53,8 +61,32 @@ void WorkerProcess::closeInput()
     mProcess.closeWriteChannel();
 }
 
+void WorkerProcess::askToEnd()
+{
+    if (mProcess.state() != QProcess::NotRunning)
+        mProcess.terminate();
+}
+
+void WorkerProcess::endBy(const QDeadlineTimer& deadline)
+{
+    if (mProcess.state() == QProcess::NotRunning || mProcess.waitForFinished(int(deadline.remainingTime())))
+        return;
+    mProcess.kill();
+    mProcess.waitForFinished(2000);
+}
+
+void WorkerProcess::kill(const QString& why)
+{
+    if (mProcess.state() == QProcess::NotRunning)
+        return;
+    mKilledBecause = why;
+    mProcess.kill();
+}
+
 QString WorkerProcess::howItEnded() const
 {
+    if (!mKilledBecause.isEmpty())
+        return mKilledBecause;
     if (mProcess.error() == QProcess::FailedToStart)
         return mProcess.errorString();
     if (mProcess.exitStatus() == QProcess::CrashExit)

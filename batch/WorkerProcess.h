@@ -2,6 +2,7 @@
 
 #include "batch/WorkerProtocol.h"
 
+#include <QDeadlineTimer>
 #include <QProcess>
 #include <functional>
 
@@ -18,7 +19,7 @@ public:
     WorkerProcess(const QString& profile, const QString& temporaryFolder, Events events);
     // Apart from the constructor: a worker that cannot start says so through `ended`.
     void start();
-    // Lets it finish what it has and waits for its end.
+    // Lets it finish what it has and waits for its end, a few seconds at most.
     ~WorkerProcess();
     WorkerProcess(const WorkerProcess&) = delete;
     WorkerProcess& operator=(const WorkerProcess&) = delete;
@@ -26,6 +27,12 @@ public:
     void send(const WorkerProtocol::Job& job);
     // No more jobs: it ends once it has answered the one it has.
     void closeInput();
+    // Asks it to end once the invitation in its hands is whole (SIGTERM).
+    void askToEnd();
+    // Waits until `deadline` for its end, then ends it at once.
+    void endBy(const QDeadlineTimer& deadline);
+    // Ends it at once, whatever it is doing (SIGKILL): `why` becomes howItEnded().
+    void kill(const QString& why);
 
     bool hasEnded() const { return mEnded; }
     // "killed by signal 9 (Killed)", "exit status 1", or why it could not start.
@@ -38,4 +45,5 @@ private:
     QProcess mProcess;
     Events mEvents;
     bool mEnded = false;
+    QString mKilledBecause;
 };

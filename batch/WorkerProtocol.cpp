@@ -30,7 +30,10 @@ QByteArray WorkerProtocol::jobLine(const Job& job)
                  {"details", QJsonArray::fromStringList(job.details.inWindowOrder())},
                  {"document", job.files.document},
                  {"picture", job.files.picture},
-                 {"pdf", job.files.pdf}});
+                 {"pdf", job.files.pdf},
+                 {"wording", job.wording},
+                 {"design", job.style.design().name()},
+                 {"paper", Papers::name(job.style.paper())}});
 }
 
 std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
@@ -48,6 +51,10 @@ std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
         job.details.set(details[i].key, values[i].toString());
     job.files = {message->value("document").toString(), message->value("picture").toString(),
                  message->value("pdf").toString()};
+    job.wording = message->value("wording").toString(job.wording);
+    const Design* design = Design::named(message->value("design").toString());
+    job.style = CardStyle(design ? *design : Design::classic(),
+                          Papers::named(message->value("paper").toString()).value_or(Paper::Letter));
     return job;
 }
 

@@ -18,6 +18,8 @@ public:
         int row = 0;  // from 1, the invitation's place in the batch
         WeddingDetails details;
         InvitationMaker::Files files;
+        QString wording = "en";
+        CardStyle style;
     };
 
     struct Reply {

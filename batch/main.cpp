@@ -1,3 +1,4 @@
+#include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "batch/MakeCommand.h"
 
@@ -12,8 +13,12 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    Translations::install();
 
-    const int code = MakeCommand::run(QCoreApplication::arguments().mid(1));
+    QList<QByteArray> arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QByteArray(argv[i]));
+    const int code = MakeCommand::run(arguments);
 
     // The office stays loaded to the end of the process and is not torn down: the work
     // folder is all that is left to clean up.

@@ -8,6 +8,7 @@
 //
 // Every figure is the whole batch, from the command's start to its end, divided by its rows.
 #include "BenchFolder.h"
+#include "support/ChildProcesses.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -49,29 +50,6 @@ QString detailsFile(int rows)
     return path;
 }
 
-// VmHWM of a process in KB, 0 once it is gone.
-qint64 peakOf(qint64 pid)
-{
-    QFile status(QString("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-QList<qint64> childrenOf(qint64 pid)
-{
-    QList<qint64> children;
-    QFile list(QString("/proc/%1/task/%1/children").arg(pid));
-    if (list.open(QIODevice::ReadOnly))
-        for (const QByteArray& child : list.readAll().split(' '))
-            if (!child.trimmed().isEmpty())
-                children.append(child.trimmed().toLongLong());
-    return children;
-}
-
 struct Run {
     bool ok = false;
     double seconds = 0;
@@ -97,9 +75,9 @@ Run run(const QString& program, const QStringList& arguments, bool watch)
             break;
         if (!watch)
             continue;
-        result.commandPeak = qMax(result.commandPeak, peakOf(pid));
+        result.commandPeak = qMax(result.commandPeak, peakMemoryOf(pid));
         for (qint64 child : childrenOf(pid))
-            result.workerPeaks[child] = qMax(result.workerPeaks.value(child), peakOf(child));
+            result.workerPeaks[child] = qMax(result.workerPeaks.value(child), peakMemoryOf(child));
     }
     result.seconds = clock.nsecsElapsed() / 1e9;
     result.errors = QString::fromUtf8(process.readAllStandardError());

@@ -1,15 +1,15 @@
 // Timings of the office engine path: filling, fitting, saving and rendering an invitation in
 // the loaded office, against the office's own command line, which starts anew for every file.
-#include "base/SharedProcedures.h"
+#include "BenchFolder.h"
+#include "base/Files.h"
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/invitation/CardFit.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
-
-#include "BenchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -45,7 +45,7 @@ QString templatePath()
 {
     static const QString path = [] {
         const QString file = scratchFile("template.doc");
-        Main::WriteBytesToFile(InvitationTemplate::bytes(), file);
+        Files::WriteBytesToFile(InvitationTemplate::bytes(), file);
         return file;
     }();
     return path;
@@ -61,7 +61,7 @@ void fillAndSave(const QString& out)
 {
     std::unique_ptr<OfficeDocument> document = office().open(templatePath());
     PlaceholderTable::fill(*document, sampleValues());
-    document->saveAsWord97(out);
+    document->saveAs(out, OfficeDocument::Format::Word97);
 }
 
 bool run(const QString& program, const QStringList& arguments)
@@ -93,7 +93,7 @@ void BM_FillSaveRenderOpenDocument(benchmark::State& state)
     for (auto _ : state) {
         std::unique_ptr<OfficeDocument> document = office().open(templatePath());
         PlaceholderTable::fill(*document, sampleValues());
-        document->saveAsWord97(out);
+        document->saveAs(out, OfficeDocument::Format::Word97);
         QImage picture = PreviewPicture::render(*document);
         benchmark::DoNotOptimize(picture.constBits());
     }
@@ -172,12 +172,15 @@ void fillAndFit(benchmark::State& state, const WeddingDetails& details, Timed ti
     for (auto _ : state) {
         if (timed == Timed::Fit)
             state.PauseTiming();
+        // The fit itself, on the document, so that the commands it ran can be counted.
         std::unique_ptr<OfficeDocument> document = office().open(templatePath());
-        Invitation::fill(*document, details);
+        PlaceholderTable::fill(*document, details.inReplacementOrder());
         if (timed == Timed::Fit)
             state.ResumeTiming();
+        // A refusal is timed too; the office commands that the fit ran are counted, a figure
+        // that a busy machine does not change.
         if (timed != Timed::Fill)
-            Invitation::fit(*document, details);
+            state.counters["commands"] = CardFit(*document).fit(details).commands;
         if (timed == Timed::Fit)
             state.PauseTiming();
         document.reset();
@@ -229,6 +232,54 @@ void BM_FitLongDetails(benchmark::State& state)
     fillAndFit(state, longDetails(), Timed::Fit);
 }
 BENCHMARK(BM_FitLongDetails)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Names too long for one line at 60 %: each set on two lines (those of the issue that asked
+// for it); the same with a long rest of the card, which shrinks too; and the two refusals:
+// names too long even for two lines, and a card whose other details cannot fit.
+WeddingDetails withNamesOnTwoLines(WeddingDetails details)
+{
+    details.set("Bride's Name", "Maria Guadalupe Fernández de la Concepción y Villaseñor");
+    details.set("Groom's Name", "Jean-Baptiste Alexandre Marie de Montmorency-Laval");
+    return details;
+}
+
+WeddingDetails namesOnTwoLines()
+{
+    return withNamesOnTwoLines(WeddingDetails::sample());
+}
+
+WeddingDetails namesOnTwoLinesAndLongDetails()
+{
+    return withNamesOnTwoLines(longDetails());
+}
+
+WeddingDetails namesTooLong()
+{
+    WeddingDetails details = WeddingDetails::sample();
+    details.set("Bride's Name", "Princess Alexandrina Victoria Wilhelmina Charlotte Augusta Louise Ferdinanda "
+                                "Maria Theresa of Saxe-Coburg and Gotha");
+    return details;
+}
+
+WeddingDetails detailsTooLong()
+{
+    WeddingDetails details = longDetails();
+    for (const char* key : {"Bride's Parent", "Groom's Parent", "Wedding Location"})
+        details.set(key, QStringList(3, details.value(key)).join(", "));
+    return details;
+}
+
+// The fit alone of each of them, as BM_Fit/NamesOnTwoLines ...
+void BM_Fit(benchmark::State& state, WeddingDetails (*details)())
+{
+    fillAndFit(state, details(), Timed::Fit);
+}
+BENCHMARK_CAPTURE(BM_Fit, NamesOnTwoLines, namesOnTwoLines)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, NamesOnTwoLinesAndLongDetails, namesOnTwoLinesAndLongDetails)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, RefusedNames, namesTooLong)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(BM_Fit, RefusedDetails, detailsTooLong)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The office's own command line: a new office process for every file. It reports success
 // even when it writes nothing (the office installed here has no PNG export for text

@@ -2,8 +2,10 @@
 // to the preview window shown, with the office loaded at start-up as in the program.
 #include "app/Forms.h"
 #include "base/MessageBoxes.h"
-#include "core/engine/Office.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/CardPicture.h"
+#include "core/invitation/CardStyle.h"
+#include "core/invitation/InvitationSession.h"
+#include "core/invitation/WeddingDetails.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
@@ -58,6 +60,43 @@ void BM_ClickToPreviewShown(benchmark::State& state)
 }
 BENCHMARK(BM_ClickToPreviewShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
+// A design chosen in the gallery, to the new preview shown: the invitation made again in the
+// other design (each iteration goes to the next one, so none finds its template prepared).
+void BM_DesignChosenToPreviewShown(benchmark::State& state)
+{
+    Form1& details = Forms::form1();
+    details.present();
+    details.PushButton3_Click();
+    details.PushButton1->click();
+    Form2& preview = Forms::form2();
+    int next = 1;
+    for (auto _ : state) {
+        const CardStyle style(Design::all().at(next++ % Design::all().size()), Paper::Letter);
+        preview.applyDesign(style);
+        state.PauseTiming();
+        if (!preview.isVisible() || !(preview.mCardStyle == style) || boxes.count > 0) {
+            state.SkipWithError(qPrintable("no preview: " + boxes.last));
+            break;
+        }
+        QElapsedTimer reading;
+        reading.start();
+        while (reading.elapsed() < 400)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        state.ResumeTiming();
+    }
+    preview.PushButton8->click();
+}
+BENCHMARK(BM_DesignChosenToPreviewShown)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The gallery's pictures of every design, filled with the sample, one after another.
+void BM_GalleryPictures(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const Design& design : Design::all())
+            benchmark::DoNotOptimize(CardPicture::of(WeddingDetails::sample(), CardStyle(design, Paper::Letter), 480));
+}
+BENCHMARK(BM_GalleryPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
 }  // namespace
 
 int main(int argc, char* argv[])
@@ -75,8 +114,7 @@ int main(int argc, char* argv[])
     benchmark::Shutdown();
     Forms::unloadAll();
     // The office goes first: it writes its profile as it goes, and the folder goes after it.
-    PreparedTemplate::discard();
-    delete &Office::running();
+    InvitationSession::shutDown();
     std::fflush(stdout);
     home.remove();
     std::_Exit(0);

@@ -4,28 +4,15 @@
 #include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/WeddingDetails.h"
 
-#include "BenchFolder.h"
+#include "BenchOffice.h"
 
 #include <QDir>
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
-
-Office& office()
-{
-    QString whyNot;
-    Office* loaded = Office::load(&whyNot, WorkFolder::path());
-    if (!loaded) {
-        std::fprintf(stderr, "%s\n", qPrintable(whyNot));
-        std::exit(1);
-    }
-    return *loaded;
-}
 
 // The sample invitation, filled, fitted and saved once.
 QString savedInvitation()
@@ -33,11 +20,12 @@ QString savedInvitation()
     static const QString path = [] {
         const QString templatePath = WorkFolder::file("template.doc");
         Invitation::writeTemplate(templatePath);
-        auto document = Invitation::open(office(), templatePath);
-        Invitation::fill(*document, WeddingDetails::sample());
-        Invitation::fit(*document, WeddingDetails::sample());
+        InvitationSession session(benchOffice());
+        session.open(templatePath);
+        session.fill(WeddingDetails::sample());
+        session.fit(WeddingDetails::sample());
         const QString saved = WorkFolder::file("invitation.doc");
-        Invitation::save(*document, saved);
+        session.save(saved);
         return saved;
     }();
     return path;
@@ -46,8 +34,9 @@ QString savedInvitation()
 void BM_ReopenAndRender(benchmark::State& state)
 {
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
-        benchmark::DoNotOptimize(Invitation::render(*document));
+        InvitationSession session(benchOffice());
+        session.open(savedInvitation());
+        benchmark::DoNotOptimize(session.render());
     }
 }
 BENCHMARK(BM_ReopenAndRender)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -56,9 +45,10 @@ void BM_ReopenRenderAndExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
     for (auto _ : state) {
-        auto document = Invitation::open(office(), savedInvitation());
-        benchmark::DoNotOptimize(Invitation::render(*document));
-        Invitation::exportPdf(*document, pdf);
+        InvitationSession session(benchOffice());
+        session.open(savedInvitation());
+        benchmark::DoNotOptimize(session.render());
+        session.exportPdf(pdf);
     }
 }
 BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -67,9 +57,10 @@ BENCHMARK(BM_ReopenRenderAndExportPdf)->Unit(benchmark::kMillisecond)->UseRealTi
 void BM_ExportPdf(benchmark::State& state)
 {
     const QString pdf = WorkFolder::file("invitation.pdf");
-    auto document = Invitation::open(office(), savedInvitation());
+    InvitationSession session(benchOffice());
+    session.open(savedInvitation());
     for (auto _ : state)
-        Invitation::exportPdf(*document, pdf);
+        session.exportPdf(pdf);
 }
 BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -77,18 +68,6 @@ BENCHMARK(BM_ExportPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char* argv[])
 {
-    BenchFolder home;
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    savedInvitation();  // the office loaded and the invitation made before any timing
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    // The office goes first: it writes its profile as it goes, and the folders go after it.
-    delete &Office::running();
-    WorkFolder::remove();
-    std::fflush(stdout);
-    home.remove();
-    std::_Exit(0);
+    // The invitation is made before any timing.
+    runOfficeBenchmarks(argc, argv, [] { savedInvitation(); });
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the built project into a fresh prefix and checks what a desktop sees of it: the
 # menu entry, the software-centre description, the manual pages, the icons and the hand
-# pointer; then, when dpkg-deb is there, builds the Debian package and reads its contents.
+# pointer; then, when dpkg-deb is there, builds the Debian package and reads its contents,
+# its dependencies and, when lintian is there, what a Debian reviewer's lintian says of it.
 #
 # Usage: check-install.sh PREFIX BUILD_DIR
 # PREFIX is emptied first, so it must be a folder that this script made (or none yet).
@@ -66,11 +67,12 @@ expected=(
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
-  "share/man/man1/zozaveved.1"
-  "share/man/man1/zozaveved-make.1"
+  "share/man/man1/zozaveved.1.gz"
+  "share/man/man1/zozaveved-make.1.gz"
   "share/zozaveved/HAND-M.CUR"
-  "share/zozaveved/screenshots/preview.png"
   "share/doc/zozaveved/copyright"
+  "share/doc/zozaveved/changelog.Debian.gz"
+  "share/lintian/overrides/zozaveved"
 )
 for size in 16 32 48 64 128 256; do
   expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -82,6 +84,10 @@ done
 for program in zozaveved zozaveved-make; do
   [ -x "$prefix/bin/$program" ] || fail "bin/$program is not executable"
 done
+# Nothing else: a file that nothing reads has no place on the user's system.
+unexpected=$(cd "$prefix" && find . -type f ! -name "$marker" | sed 's|^\./||' | sort \
+  | comm -23 - <(printf '%s\n' "${expected[@]}" | sort))
+[ -z "$unexpected" ] || fail "installed but not expected: $unexpected"
 
 echo "== Icon sizes"
 for size in 16 32 48 64 128 256; do
@@ -104,9 +110,9 @@ appstreamcli validate-tree --no-net "$prefix" || fail "appstreamcli validate-tre
 
 echo "== man"
 for page in zozaveved zozaveved-make; do
-  warnings=$(MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1" 2>&1 >/dev/null) \
-    || fail "man cannot render $page.1"
-  [ -z "$warnings" ] || fail "man warns about $page.1: $warnings"
+  warnings=$(MANWIDTH=80 man --warnings -l "$share/man/man1/$page.1.gz" 2>&1 >/dev/null) \
+    || fail "man cannot render $page.1.gz"
+  [ -z "$warnings" ] || fail "man warns about $page.1.gz: $warnings"
 done
 
 echo "== The hand pointer, read as the program reads it"
@@ -135,13 +141,52 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in libreoffice-writer-nogui fonts-liberation2 fonts-urw-base35 \
-        fonts-linuxlibertine libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        fonts-linuxlibertine fonts-ebgaramond fonts-lato libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
       grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
     done
     [ "$(dpkg-deb -f "$deb" Package)" = zozaveved ] || fail "the package is not named zozaveved"
+    version=$(dpkg-deb -f "$deb" Version)
+    [[ "$version" == *-* ]] || fail "the version $version has no Debian revision"
+    latest=$(zcat "$share/doc/zozaveved/changelog.Debian.gz" | sed -n '1s/^zozaveved (\(.*\)).*/\1/p')
+    [ "$latest" = "$version" ] || fail "the changelog's latest entry is ${latest:-none}, the package $version"
+
+    echo "== dpkg-shlibdeps on the packaged programs"
+    unpacked="$packages/unpacked"
+    dpkg-deb -x "$deb" "$unpacked"
+    mkdir -p "$unpacked/debian" && touch "$unpacked/debian/control"
+    needs=$(cd "$unpacked" && dpkg-shlibdeps -O usr/bin/zozaveved usr/bin/zozaveved-make 2>&1 \
+      | sed -n 's/^shlibs:Depends=//p') || true
+    [ -n "$needs" ] || fail "dpkg-shlibdeps found nothing for the programs"
+    # Each library it names must be required by Depends at that version or higher.
+    while read -r needed; do
+      [ -n "$needed" ] || continue
+      name=${needed%% *}
+      # The name as plain text: "libstdc++6" holds characters that a pattern reads otherwise.
+      given=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | awk -v name="$name" '$1 == name' | head -n 1)
+      if [ -z "$given" ]; then
+        fail "Depends lacks $needed"
+      elif [[ "$needed" == *"("* ]]; then
+        read -r need_op need_version < <(sed 's/.*(\(.*\)).*/\1/' <<<"$needed")
+        read -r given_op given_version < <(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$given")
+        if [ -z "$given_version" ] || ! dpkg --compare-versions "$given_version" ge "$need_version" \
+            || { [ "$need_op" = ">>" ] && [ "$given_op" != ">>" ] \
+                 && dpkg --compare-versions "$given_version" eq "$need_version"; }; then
+          fail "Depends has $given where the programs need $needed"
+        fi
+      fi
+    done < <(tr ',' '\n' <<<"$needs" | sed 's/^ *//')
+
+    if command -v lintian >/dev/null; then
+      echo "== lintian --pedantic"
+      if ! report=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+                           "$deb" 2>&1); then
+        fail "lintian has something to say of the package"
+      fi
+      grep -v 'running with root privileges' <<<"$report" || true
+    fi
   fi
   # The staging copy is large and of no further use; the package stays for a look.
-  rm -rf "$packages/_CPack_Packages"
+  rm -rf "$packages/_CPack_Packages" "$packages/unpacked"
 fi
 
 if [ "$failures" -ne 0 ]; then

@@ -2,12 +2,23 @@
 
 #include <QString>
 
-// What one search-and-replace asks of a document, in the terms of a word processor's Find.
+// What one search asks of a document, in the terms of a word processor's Find.
 struct Find {
+    enum class Action {
+        ReplaceAll,  // every occurrence replaced by `replacement`
+        FindAll,     // every occurrence selected, and reported with the rectangles of its lines
+    };
+    enum class Match {
+        PlainText,
+        RegularExpression,
+        ParagraphStyle,  // `text` names a paragraph style; its paragraphs are found
+    };
+
     QString text;
     QString replacement;
+    Action action = Action::ReplaceAll;
+    Match match = Match::PlainText;
     bool forward = true;
-    bool wrap = true;  // continue through the rest of the text
     bool format = false;
     bool matchCase = false;
     bool matchWholeWord = false;

@@ -1,6 +1,7 @@
 #include "core/engine/Office.h"
 
 #include "base/Failure.h"
+#include "base/PrivateFolder.h"
 #include "core/engine/OfficeDocument.h"
 
 #include <LibreOfficeKit/LibreOfficeKit.hxx>
@@ -9,12 +10,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
 
 #include <csignal>
 #include <iterator>
+#include <utility>
 #include <pthread.h>
 
 namespace {
@@ -37,9 +40,14 @@ const char* const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
 void prepareProfile(const QString& folder)
 {
     const QString user = folder + "/user";
-    if (!QDir().mkpath(user) || !QFileInfo(user).isDir())
-        throw Failure(QString("The office engine cannot keep its profile: the folder %1 cannot be created.")
-                          .arg(QDir::toNativeSeparators(user)));
+    QString whyNot;
+    try {
+        whyNot = PrivateFolder::make(user, folder);
+    } catch (const Failure& failure) {
+        throw Failure("The office engine cannot keep its profile: " + failure.description());
+    }
+    if (!whyNot.isEmpty())
+        throw Failure("The office engine cannot keep its profile: " + whyNot + ".");
     QTemporaryFile probe(user + "/probe-XXXXXX");
     if (!probe.open())
         throw Failure(QString("The office engine cannot keep its profile: the folder %1 cannot be written: %2")
@@ -107,8 +115,44 @@ QString Office::profileFolder()
     const QString chosen = qEnvironmentVariable("ZOZAVEVED_OFFICE_PROFILE");
     if (!chosen.isEmpty())
         return chosen;
-    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)
-           + "/Zozaveved/office-profile";
+    return profileOwnFrom() + "/office-profile";
+}
+
+QString Office::profileOwnFrom()
+{
+    // A worker's profile folder was checked with its parents by the command that named it.
+    const QString chosen = qEnvironmentVariable("ZOZAVEVED_OFFICE_PROFILE");
+    if (!chosen.isEmpty())
+        return chosen;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) + "/Zozaveved";
+}
+
+QString Office::claimProfile(const QString& scratchFolder)
+{
+    // Held to the end of the process: its lock names this process, so no other office takes
+    // the profile while this one may still use it.
+    static QLockFile* held = nullptr;
+    const QString usual = profileFolder();
+    QString whyNot;
+    try {
+        whyNot = PrivateFolder::make(usual + "/user", profileOwnFrom());
+    } catch (const Failure& failure) {
+        throw Failure("The office engine cannot keep its profile: " + failure.description());
+    }
+    if (whyNot.isEmpty()) {
+        auto lock = std::make_unique<QLockFile>(usual + ".lock");
+        lock->setStaleLockTime(0);
+        if (lock->tryLock(0)) {
+            held = lock.release();
+            return usual;
+        }
+        whyNot = QString("another process uses %1").arg(QDir::toNativeSeparators(usual));
+    }
+    // Another user's profile, or one others could change, is never used: a fresh one in the
+    // private work folder instead, which goes when the program ends.
+    if (scratchFolder.isEmpty())
+        throw Failure("The office engine cannot keep its profile: " + whyNot + ".");
+    return scratchFolder + "/office-profile";
 }
 
 Office* Office::load(QString* whyNot, const QString& scratchFolder)
@@ -119,8 +163,8 @@ Office* Office::load(QString* whyNot, const QString& scratchFolder)
             for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
                 qputenv(variable, QFile::encodeName(scratchFolder));
         const QString folder = installFolder();
-        const QString profile = profileFolder();
         try {
+            const QString profile = claimProfile(scratchFolder);
             prepareProfile(profile);
             const QByteArray folderBytes = QFile::encodeName(folder);
             const QByteArray profileUrl = QUrl::fromLocalFile(profile).toEncoded();
@@ -151,8 +195,17 @@ Office& Office::running()
     return *theOffice;
 }
 
+void Office::shutDown()
+{
+    delete std::exchange(theOffice, nullptr);
+    // A second initialisation in one process hangs.
+    loadError = "The office engine was shut down.";
+}
+
 std::unique_ptr<OfficeDocument> Office::open(const QString& path)
 {
+    if (path.isEmpty())
+        throw Failure("The office engine was given no document to open: the invitation was not made.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     lok::Document* document = mOffice->documentLoad(url.constData(), "Language=en-US");
     if (!document) {

@@ -22,6 +22,9 @@ public:
     static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     // The loaded office, or a Failure when none could be loaded.
     static Office& running();
+    // Ends the office of this process, before the process ends: it writes its profile as it
+    // goes. Every document must be closed first; no office can be loaded again afterwards.
+    static void shutDown();
 
     // Opens a document; throws a Failure naming the file and the office's reason.
     std::unique_ptr<OfficeDocument> open(const QString& path);
@@ -30,8 +33,13 @@ private:
     explicit Office(lok::Office* office);
     // ZOZAVEVED_OFFICE_DIR when set and not empty, otherwise the first usual install folder that exists.
     static QString installFolder();
-    // The office's own profile, kept apart from the user's office profile.
+    // The office's own profile, kept apart from the user's office profile, and the folder
+    // from which it and the folders above it must be the user's alone.
     static QString profileFolder();
+    static QString profileOwnFrom();
+    // The profile to use, private and held by this process while it lives: the usual one,
+    // or, when that is not private or another process holds it, a fresh one in `scratchFolder`.
+    static QString claimProfile(const QString& scratchFolder);
 
     std::unique_ptr<lok::Office> mOffice;
 };

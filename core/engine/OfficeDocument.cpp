@@ -28,24 +28,31 @@ QJsonObject typed(const char* type, const QJsonValue& value)
     return QJsonObject{{"type", type}, {"value", value}};
 }
 
-// The office's search item, every field set: what is left out comes from the profile.
+// The office's search item, every field set: what is left out comes from the profile's last
+// search.
 QByteArray searchArguments(const Find& find)
 {
     const int ignoreCase = 256;
     const int wholeWords = 16;
+    const int findAll = 1;
     const int replaceAll = 3;
     const int plainText = 0;
+    const int regularExpression = 1;
     const int absolute = 1;
+    const int regularExpression2 = 2;
+    const bool regex = find.match == Find::Match::RegularExpression;
     QJsonObject arguments{
         {"SearchItem.SearchString", typed("string", find.text)},
         {"SearchItem.ReplaceString", typed("string", find.replacement)},
-        {"SearchItem.Command", typed("long", QString::number(replaceAll))},
-        {"SearchItem.AlgorithmType", typed("short", QString::number(plainText))},
-        {"SearchItem.AlgorithmType2", typed("short", QString::number(absolute))},
+        {"SearchItem.Command",
+         typed("long", QString::number(find.action == Find::Action::FindAll ? findAll : replaceAll))},
+        {"SearchItem.AlgorithmType", typed("short", QString::number(regex ? regularExpression : plainText))},
+        {"SearchItem.AlgorithmType2", typed("short", QString::number(regex ? regularExpression2 : absolute))},
         {"SearchItem.TransliterateFlags", typed("long", QString::number(find.matchCase ? 0 : ignoreCase))},
         {"SearchItem.SearchFlags", typed("long", QString::number(find.matchWholeWord ? wholeWords : 0))},
         {"SearchItem.Backward", typed("boolean", !find.forward)},
-        {"SearchItem.Pattern", typed("boolean", find.format)},
+        // "Pattern" makes the search string a paragraph style's name.
+        {"SearchItem.Pattern", typed("boolean", find.format || find.match == Find::Match::ParagraphStyle)},
         {"SearchItem.SearchFormatted", typed("boolean", find.format)},
         {"SearchItem.Content", typed("boolean", false)},
         {"SearchItem.AllTables", typed("boolean", false)},
@@ -124,8 +131,21 @@ CommandResult OfficeDocument::runCommand(const char* command, const QByteArray& 
 
 void OfficeDocument::replaceAll(const Find& find)
 {
-    if (!runCommand(".uno:ExecuteSearch", searchArguments(find)).finished)
+    Find replace = find;
+    replace.action = Find::Action::ReplaceAll;
+    if (!search(replace).finished)
         throw Failure(QString("The office engine did not finish replacing \"%1\".").arg(find.text));
+}
+
+CommandResult OfficeDocument::search(const Find& find)
+{
+    return runCommand(".uno:ExecuteSearch", searchArguments(find));
+}
+
+CommandResult OfficeDocument::setFontHeight(double points)
+{
+    const QJsonObject height{{"FontHeight.Height", typed("float", points)}};
+    return runCommand(".uno:FontHeight", QJsonDocument(height).toJson(QJsonDocument::Compact));
 }
 
 QList<QRect> OfficeDocument::pageRectangles()
@@ -136,23 +156,20 @@ QList<QRect> OfficeDocument::pageRectangles()
     return CommandResult::rectangles(pages);
 }
 
-void OfficeDocument::saveAsWord97(const QString& path)
+void OfficeDocument::saveAs(const QString& path, Format format)
 {
+    if (path.isEmpty())
+        throw Failure(format == Format::Pdf
+                          ? "The office engine cannot export the invitation as PDF: it was given no file name."
+                          : "The office engine cannot save the invitation: it was given no file name.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
     FileSizeLimit::clear();
     makeCurrent();
-    if (!mDocument->saveAs(url.constData(), "doc", nullptr) || QFileInfo(path).size() <= 0)
-        throw Failure(QString("The office engine cannot save %1.").arg(QDir::toNativeSeparators(path)));
-    failBeyondFileSizeLimit(path);
-}
-
-void OfficeDocument::saveAsPdf(const QString& path)
-{
-    const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-    FileSizeLimit::clear();
-    makeCurrent();
-    if (!mDocument->saveAs(url.constData(), "pdf", nullptr) || QFileInfo(path).size() <= 0)
-        throw Failure(QString("The office engine cannot export %1 as PDF.").arg(QDir::toNativeSeparators(path)));
+    if (!mDocument->saveAs(url.constData(), format == Format::Pdf ? "pdf" : "doc", nullptr)
+        || QFileInfo(path).size() <= 0)
+        throw Failure(QString(format == Format::Pdf ? "The office engine cannot export %1 as PDF."
+                                                    : "The office engine cannot save %1.")
+                          .arg(QDir::toNativeSeparators(path)));
     failBeyondFileSizeLimit(path);
 }
 

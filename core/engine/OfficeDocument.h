@@ -25,6 +25,11 @@ public:
     // Replaces every occurrence of find.text in the body and in every text box of the
     // document. The replacement is inserted literally.
     void replaceAll(const Find& find);
+    // Runs the search as `find` asks; a FindAll selects what it finds and reports where.
+    CommandResult search(const Find& find);
+    // Sets the height of the type of what is selected. The office reports this command as
+    // failed even when it set the height: only `finished` tells.
+    CommandResult setFontHeight(double points);
 
     // Runs an office command (".uno:...") with its arguments as JSON and waits for the office
     // to report it done, at most 30 seconds; `finished` is false when it did not.
@@ -34,10 +39,12 @@ public:
     // margin in from the document's corner, and search rectangles count from that corner.
     QList<QRect> pageRectangles();
 
-    // Saves as a Word 97-2003 document under exactly `path`.
-    void saveAsWord97(const QString& path);
-    // Exports as PDF under exactly `path`: vector text and shapes, every face embedded.
-    void saveAsPdf(const QString& path);
+    enum class Format {
+        Word97,  // Word 97-2003 document
+        Pdf,     // vector text and shapes, every face embedded
+    };
+    // Saves, or exports, under exactly `path`.
+    void saveAs(const QString& path, Format format);
 
     // Page 1 with its floating shapes, `pixelWidth` pixels wide, on white.
     QImage renderFirstPage(int pixelWidth);

@@ -2,8 +2,9 @@
 
 #include <QRect>
 
-// Where the text of the invitation may go on the printed page, in twips from the page's
-// top-left corner. The numbers are those of template/invitation.fodt: change them with it.
+// Where the text of the specified card (Classic on US Letter) may go on the printed page, in
+// twips from the page's top-left corner; every design's own comes with it (Design::Geometry).
+// The numbers are those of template/invitation.fodt: change them with it.
 namespace CardGeometry {
 
 // The "Left invitation" and "Right invitation" text frames, as the .doc holds them.
@@ -19,5 +20,9 @@ constexpr int OrnamentTop = 9907;
 // cut off what lies outside them; a name kept this far from its card's sides keeps its first
 // and last letters whole.
 constexpr int NameClearance = 60;
+
+// The space a name paragraph keeps above and below it (2pt each, the "Name" style's): what a
+// name set on two lines adds besides its second line.
+constexpr int NameParagraphSpacing = 80;
 
 }  // namespace CardGeometry

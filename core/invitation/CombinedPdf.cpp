@@ -7,13 +7,44 @@
 #include <QFile>
 #include <QSaveFile>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <list>
+#include <memory>
+#include <qpdf/ClosedFileInputSource.hh>
+#include <qpdf/Pipeline.hh>
 #include <qpdf/QPDF.hh>
 #include <qpdf/QPDFPageDocumentHelper.hh>
 #include <qpdf/QPDFWriter.hh>
-#include <unistd.h>
+#include <stdexcept>
+
+namespace {
+
+// Hands what the PDF writer makes to a save file. A failed write throws with the system's
+// reason: the writer's own stdio output would drop a failed flush and go on.
+class ToSaveFile : public Pipeline {
+public:
+    explicit ToSaveFile(QSaveFile& file) : Pipeline("combined PDF", nullptr), mFile(file) {}
+
+    void write(unsigned char const* data, size_t length) override
+    {
+        errno = 0;
+        if (mFile.write(reinterpret_cast<const char*>(data), qint64(length)) != qint64(length))
+            fail();
+    }
+
+    void finish() override
+    {
+        errno = 0;
+        if (!mFile.flush())
+            fail();
+    }
+
+private:
+    [[noreturn]] void fail() const { throw std::runtime_error(WriteTarget::reason(mFile, errno).toStdString()); }
+
+    QSaveFile& mFile;
+};
+
+}  // namespace
 
 namespace CombinedPdf {
 
@@ -22,12 +53,17 @@ void write(const QStringList& parts, const QString& path)
     QPDF combined;
     combined.emptyPDF();
     QPDFPageDocumentHelper pages(combined);
-    // The parts stay open until the combined file is written: its pages refer to them.
+    // The parts are read until the combined file is written: its pages refer to them. Each is
+    // opened only while it is read, so that a batch of any size holds a few files open, not
+    // one a page (the system allows a process 1,024, often fewer).
     std::list<QPDF> inputs;
     for (const QString& part : parts) {
         try {
             QPDF& input = inputs.emplace_back();
-            input.processFile(QFile::encodeName(part).constData());
+            auto source = std::make_shared<ClosedFileInputSource>(QFile::encodeName(part).constData());
+            source->stayOpen(true);
+            input.processInputSource(source);
+            source->stayOpen(false);
             for (QPDFPageObjectHelper& page : QPDFPageDocumentHelper(input).getAllPages())
                 pages.addPage(page, false);
         } catch (const std::exception& error) {
@@ -41,33 +77,16 @@ void write(const QStringList& parts, const QString& path)
     if (!file.open(QIODevice::WriteOnly))
         throw Failure(QString("Cannot write %1: %2")
                           .arg(QDir::toNativeSeparators(path), WriteTarget::reason(file, errno)));
-    // The writer streams into the save file's own descriptor, so a batch of thousands of
-    // pages is never held in memory at once.
-    const int descriptor = ::dup(file.handle());
-    FILE* stream = descriptor >= 0 ? ::fdopen(descriptor, "wb") : nullptr;
-    if (!stream) {
-        if (descriptor >= 0)
-            ::close(descriptor);
-        throw Failure(QString("Cannot write %1.").arg(QDir::toNativeSeparators(path)));
-    }
-    bool written = true;
-    QString why;
+    // The writer streams into the save file, so a batch of thousands of pages is never held
+    // in memory at once; the first write that fails (a full disk) stops it.
     try {
+        ToSaveFile output(file);
         QPDFWriter writer(combined);
-        writer.setOutputFile(QFile::encodeName(path).constData(), stream, false);
+        writer.setOutputPipeline(&output);
         writer.write();
     } catch (const std::exception& error) {
-        written = false;
-        why = QString::fromUtf8(error.what());
-    }
-    written = std::fflush(stream) == 0 && written;
-    if (std::fclose(stream) != 0 && written) {
-        written = false;
-        why = QString::fromLocal8Bit(std::strerror(errno));
-    }
-    if (!written) {
         file.cancelWriting();
-        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), why));
+        throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), QString::fromUtf8(error.what())));
     }
     errno = 0;
     if (!file.commit())

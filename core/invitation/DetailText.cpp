@@ -69,3 +69,10 @@ QString DetailText::escaped(const QString& text)
     }
     return shown;
 }
+
+QString DetailText::escapedLine(const QString& text)
+{
+    QString shown = escaped(text);
+    shown.replace(QChar('\n'), QLatin1String("\\n"));
+    return shown;
+}

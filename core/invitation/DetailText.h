@@ -25,4 +25,7 @@ public:
     // The text with every control character but the line break written out ("\x1b"),
     // so that a message never sends a control sequence to a terminal.
     static QString escaped(const QString& text);
+    // The same with line breaks written out too ("\n"): a value or a header echoed in a message
+    // can never start a line of its own, such as a forged progress line.
+    static QString escapedLine(const QString& text);
 };

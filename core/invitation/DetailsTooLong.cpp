@@ -13,14 +13,26 @@ QStringList inWindowOrder(const QStringList& keys)
     return ordered;
 }
 
-QString describe(const QStringList& keys)
+QString describe(const QStringList& keys, const QMap<QString, int>& charactersThatFit)
 {
-    return "The details are too long to fit on the invitation. Please shorten: " + keys.join(", ") + ".";
+    QStringList details;
+    for (const QString& key : keys) {
+        const int characters = charactersThatFit.value(key);
+        details.append(characters > 0 ? QString("%1 (about %2 characters fit)").arg(key).arg(characters) : key);
+    }
+    return "The details are too long to fit on the invitation. Please shorten: " + details.join(", ") + ".";
 }
 
 }  // namespace
 
-DetailsTooLong::DetailsTooLong(const QStringList& keys)
-    : Failure(describe(inWindowOrder(keys))), mKeys(inWindowOrder(keys))
+DetailsTooLong::DetailsTooLong(const QStringList& keys, const QMap<QString, int>& charactersThatFit)
+    : Failure(describe(inWindowOrder(keys), charactersThatFit)),
+      mKeys(inWindowOrder(keys)),
+      mCharactersThatFit(charactersThatFit)
+{
+}
+
+DetailsTooLong::DetailsTooLong(const QStringList& keys, const QString& description)
+    : Failure(description), mKeys(inWindowOrder(keys)), mOwnDescription(true)
 {
 }

@@ -3,8 +3,8 @@
 #include "base/AtomicFiles.h"
 #include "base/Failure.h"
 #include "base/WorkFolder.h"
-#include "core/engine/OfficeDocument.h"
 #include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -45,34 +45,49 @@ struct WorkFile {
 
 InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
 {
-    mTemplatePath = WorkFolder::file("template.doc");
-    Invitation::writeTemplate(mTemplatePath);
+    templateOf(CardStyle());
 }
 
-void InvitationMaker::make(const WeddingDetails& details, const Files& files)
+QString InvitationMaker::templateOf(const CardStyle& style)
+{
+    const QString key = style.design().name() + "-" + Papers::fileStem(style.paper());
+    QString& path = mTemplates[key];
+    if (path.isEmpty() || !QFile::exists(path)) {
+        // The specified card keeps the name it always had.
+        const QString name = style == CardStyle() ? "template.doc" : "template-" + key + ".doc";
+        Invitation::writeTemplate(WorkFolder::file(name), style);
+        path = WorkFolder::file(name);
+    }
+    return path;
+}
+
+void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style,
+                           const QString& wording)
 {
     Invitation::refuseAbsurdLengths(details);
     // The office writes into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
-    {
-        std::unique_ptr<OfficeDocument> filled = Invitation::open(mOffice, mTemplatePath);
-        Invitation::fill(*filled, details);
-        Invitation::fit(*filled, details);
-        Invitation::save(*filled, saved.path);
-    }
+    InvitationSession session(mOffice, style);
+    session.open(templateOf(style));
+    session.applyWording(wording);
+    session.fill(details);
+    session.fit(details);
+    session.save(saved.path);
     AtomicFiles out;
     if (!files.document.isEmpty())
         out.add(files.document, readAll(saved.path));
     if (!files.picture.isEmpty() || !files.pdf.isEmpty()) {
-        std::unique_ptr<OfficeDocument> reopened = Invitation::open(mOffice, saved.path);
+        // The picture and the PDF show the document as saved.
+        session.open(saved.path);
         if (!files.picture.isEmpty())
-            out.add(files.picture, encoded(Invitation::render(*reopened), files.picture));
+            out.add(files.picture, encoded(session.render(), files.picture));
         if (!files.pdf.isEmpty()) {
-            Invitation::exportPdf(*reopened, exported.path);
+            session.exportPdf(exported.path);
             out.add(files.pdf, readAll(exported.path));
         }
     }
+    session.close();
     out.commit();
 }

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+
+#include <QMap>
 #include <QString>
 
 class Office;
 class WeddingDetails;
 
-// Makes invitations as files: the template is written once into the run's private work
-// folder, and every invitation opens it afresh, is filled, fitted to its cards, saved and,
-// when asked for, rendered and exported as PDF.
+// Makes invitations as files: each style's template is written once into the run's private
+// work folder, and every invitation opens it afresh, is filled, fitted to its cards, saved
+// and, when asked for, rendered and exported as PDF.
 class InvitationMaker {
 public:
     // Where one invitation goes; an empty path is not written.
@@ -17,17 +20,22 @@ public:
         QString pdf;
     };
 
-    // Throws a Failure when the template cannot be written.
+    // Throws a Failure when the template of the specified card cannot be written.
     explicit InvitationMaker(Office& office);
 
     // The picture and the PDF show the document as saved. The files appear together once
     // every one is complete, so when filling, fitting, saving, rendering or writing fails,
     // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
     // the details do not fit the cards; details far too long are refused before the office
-    // opens anything.
-    void make(const WeddingDetails& details, const Files& files);
+    // opens anything. The card's fixed phrases are in the language of `wording` (a Wording
+    // code); an unknown code is a Failure.
+    void make(const WeddingDetails& details, const Files& files, const CardStyle& style = CardStyle(),
+              const QString& wording = "en");
 
 private:
+    QString templateOf(const CardStyle& style);
+
     Office& mOffice;
-    QString mTemplatePath;
+    // Each style's template in the work folder, by design and paper.
+    QMap<QString, QString> mTemplates;
 };

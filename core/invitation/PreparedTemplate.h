@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+
 #include <QString>
 #include <memory>
 
@@ -12,17 +14,18 @@ class OfficeDocument;
 // untouched copy of the template is ever kept.
 namespace PreparedTemplate {
 
-// Closes the documents handed over, then opens a copy of the template to keep, unless one
-// is kept already. Errors are not reported: without a kept copy, take() opens the template
-// as before.
-void prepare(Office& office);
+// Closes the documents handed over, then opens a copy of the template of `style` to keep,
+// unless one is kept already. Errors are not reported: without a kept copy, take() opens the
+// template as before.
+void prepare(Office& office, const CardStyle& style = CardStyle());
 
 // Closes `document` at the next prepare() (closing one takes about as long as filling it).
 void closeLater(std::unique_ptr<OfficeDocument> document);
 
-// The kept copy, or, when none is kept, the template written out at `templatePath`, opened
-// now. Throws a Failure when that cannot be opened.
-std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath);
+// The kept copy when it is of `style`, or else the template written out at `templatePath`,
+// opened now. Throws a Failure when that cannot be opened.
+std::unique_ptr<OfficeDocument> take(Office& office, const QString& templatePath,
+                                     const CardStyle& style = CardStyle());
 
 // True while a copy is kept.
 bool ready();

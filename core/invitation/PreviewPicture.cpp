@@ -7,23 +7,23 @@
 
 namespace PreviewPicture {
 
-int widthForScreen(double devicePixelRatio)
+int widthForScreen(double devicePixelRatio, double pageWidth)
 {
-    // At zoom 1.5 the page is shown at three quarters of its printed width of 11 inches, at 96
-    // pixels an inch: 792 pixels.
-    return 792 * int(std::ceil(std::max(1.0, devicePixelRatio)));
+    // At zoom 1.5 the page is shown at three quarters of its printed width, at 96 pixels an
+    // inch: as many pixels as the page has points (792 for the 11 inches of US Letter).
+    return int(std::lround(pageWidth)) * int(std::ceil(std::max(1.0, devicePixelRatio)));
 }
 
-QImage render(OfficeDocument& document, int pixelWidth)
+QImage render(OfficeDocument& document, int pixelWidth, double pageWidth)
 {
     QImage picture = document.renderFirstPage(pixelWidth);
-    setResolution(picture);
+    setResolution(picture, pageWidth);
     return picture;
 }
 
-void setResolution(QImage& picture)
+void setResolution(QImage& picture, double pageWidth)
 {
-    const double dotsPerInch = picture.width() / 5.5;
+    const double dotsPerInch = picture.width() / (pageWidth / 72 / 2);
     const int dotsPerMeter = int(std::lround(dotsPerInch / 0.0254));
     picture.setDotsPerMeterX(dotsPerMeter);
     picture.setDotsPerMeterY(dotsPerMeter);

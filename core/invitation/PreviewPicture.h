@@ -12,12 +12,16 @@ namespace PreviewPicture {
 constexpr int PixelWidth = 1584;
 constexpr int DotsPerInch = 288;
 
-// Wide enough for the preview at its largest zoom (1.5, the size limit) on a screen of the
-// given pixel ratio, and no wider: every pixel more costs rendering time.
-int widthForScreen(double devicePixelRatio);
+// The width of the US Letter page, in points.
+constexpr double LetterWidth = 792;
 
-QImage render(OfficeDocument& document, int pixelWidth = PixelWidth);
-// Half the printed width of the page across the picture's width.
-void setResolution(QImage& picture);
+// Wide enough for the preview at its largest zoom (1.5, the size limit) on a screen of the
+// given pixel ratio, for a page `pageWidth` points wide, and no wider: every pixel more costs
+// rendering time.
+int widthForScreen(double devicePixelRatio, double pageWidth = LetterWidth);
+
+QImage render(OfficeDocument& document, int pixelWidth = PixelWidth, double pageWidth = LetterWidth);
+// Half the printed width of the page (`pageWidth` points) across the picture's width.
+void setResolution(QImage& picture, double pageWidth = LetterWidth);
 
 }  // namespace PreviewPicture

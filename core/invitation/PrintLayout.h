@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+
 #include <QRectF>
 #include <QSizeF>
 
@@ -8,14 +10,9 @@
 // 5 x 7 inches. All sizes in points (1/72 inch), relative to the sheet's top-left corner.
 class PrintLayout {
 public:
-    // The template's page: US Letter landscape.
-    static constexpr QSizeF Page{792, 612};
-    // The two cards with their dashed cut lines, on the page.
-    static constexpr QRectF LeftCard{31.2, 54, 360, 504};
-    static constexpr QRectF RightCard{401, 54, 360, 504};
-
-    // `printable` is the part of the sheet the printer can print on.
-    PrintLayout(QSizeF sheet, QRectF printable);
+    // `printable` is the part of the sheet the printer can print on; the page and its cards
+    // are those of `style`.
+    PrintLayout(QSizeF sheet, QRectF printable, const CardStyle& style = CardStyle());
 
     QRectF page() const;
     // Both cards, cut lines included, within the printable part of the sheet.
@@ -24,4 +21,8 @@ public:
 private:
     QSizeF mSheet;
     QRectF mPrintable;
+    QSizeF mPage;
+    // The two cards with their dashed cut lines, on the page.
+    QRectF mLeftCard;
+    QRectF mRightCard;
 };

@@ -1,10 +1,12 @@
 #include "app/Forms.h"
-#include "core/invitation/WeddingDetails.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
+#include "base/Settings.h"
+#include "core/invitation/WeddingDetails.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/SampleWedding.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "support/WidgetFace.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
@@ -34,8 +36,7 @@ QString storeFile()
 
 QByteArray storeOnDisk()
 {
-    QFile file(storeFile());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return contentOf(storeFile());
 }
 
 // A fresh run of the program: the window is created and loaded anew from the store.
@@ -84,7 +85,7 @@ protected:
     void SetUp() override { TestEnvironment::clearSettings(); }
     void TearDown() override
     {
-        QFile::remove(Main::ProgramFolder() + "/HAND-M.CUR");
+        QFile::remove(ProgramFiles::ProgramFolder() + "/HAND-M.CUR");
         Forms::unloadAll();
         ProgramEnd::reset();
     }
@@ -245,7 +246,7 @@ TEST_F(DetailsWindow, SampleDataAndClearingReachTheStore)
     restarted.PushButton2->click();
     startProgram();
     for (const QString& key : {"Bride's Name", "Groom's Parent", "Wedding Time", "Wedding Location"})
-        EXPECT_EQ(Main::ReadSetting(key, "absent"), "") << key.toStdString();
+        EXPECT_EQ(Settings::ReadSetting(key, "absent"), "") << key.toStdString();
 }
 
 TEST_F(DetailsWindow, TabbingFollowsTheTableAndSelectsTheWholeText)
@@ -272,7 +273,7 @@ TEST_F(DetailsWindow, TabbingFollowsTheTableAndSelectsTheWholeText)
 
 TEST_F(DetailsWindow, TheHandShowsOverButtonsButNeverOverTheHourglass)
 {
-    writeCursor(Main::ProgramFolder() + "/HAND-M.CUR", 9, 2);
+    writeCursor(ProgramFiles::ProgramFolder() + "/HAND-M.CUR", 9, 2);
     Form1& form = startProgram();
     ASSERT_TRUE(form.pointer().hasCustom());
     hover(form.PushButton2);
@@ -302,11 +303,11 @@ TEST_F(DetailsWindow, WithoutTheCursorFileButtonsShowTheArrowAndNothingIsReporte
 
 TEST_F(DetailsWindow, AFailingLoadStepIsReportedAndTheWindowStillOpens)
 {
-    QFile broken(Main::ProgramFolder() + "/HAND-M.CUR");
+    QFile broken(ProgramFiles::ProgramFolder() + "/HAND-M.CUR");
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
     broken.write("not a cursor at all, just text");
     broken.close();
-    Main::WriteSetting("Groom's Name", "Jeremy");
+    Settings::WriteSetting("Groom's Name", "Jeremy");
 
     Form1& form = startProgram();
     ASSERT_EQ(boxes.shown.size(), 1);
@@ -319,7 +320,7 @@ TEST_F(DetailsWindow, AFailingLoadStepIsReportedAndTheWindowStillOpens)
 
 TEST_F(DetailsWindow, ASkinFileBesideTheProgramStylesTheWindow)
 {
-    const QString folder = Main::ProgramFolder() + "/x";
+    const QString folder = ProgramFiles::ProgramFolder() + "/x";
     QDir().mkpath(folder);
     QFile skin(folder + "/o.cjs");
     ASSERT_TRUE(skin.open(QIODevice::WriteOnly));
@@ -343,16 +344,16 @@ TEST_F(DetailsWindow, ClosingEndsTheProgram)
     form.txtBridesName->setText("Kept");
     form.close();
     EXPECT_TRUE(ProgramEnd::hasEnded());
-    EXPECT_EQ(Main::ReadSetting("Bride's Name", ""), "Kept");
+    EXPECT_EQ(Settings::ReadSetting("Bride's Name", ""), "Kept");
 }
 
 TEST_F(DetailsWindow, ControlCharactersNeverReachTheFieldsTheStoreOrTheOffice)
 {
     // A value stored by an earlier version: cleaned as it is loaded, and the store with it.
-    Main::WriteSetting("Bride's Name", QString("Sav") + QChar(3) + "annah" + QChar(7) + QChar(8));
+    Settings::WriteSetting("Bride's Name", QString("Sav") + QChar(3) + "annah" + QChar(7) + QChar(8));
     Form1& form = startProgram();
     EXPECT_EQ(form.txtBridesName->text(), "Savannah");
-    EXPECT_EQ(Main::ReadSetting("Bride's Name", ""), "Savannah");
+    EXPECT_EQ(Settings::ReadSetting("Bride's Name", ""), "Savannah");
 
     // Pasted or typed: dropped, the rest is taken, a tab stays, and the cursor stays after
     // what was pasted.
@@ -362,7 +363,7 @@ TEST_F(DetailsWindow, ControlCharactersNeverReachTheFieldsTheStoreOrTheOffice)
     form.txtWeddingTime->paste();
     EXPECT_EQ(form.txtWeddingTime->text(), "High\tat Noon");
     EXPECT_EQ(form.txtWeddingTime->cursorPosition(), 8);
-    EXPECT_EQ(Main::ReadSetting("Wedding Time", ""), "High\tat Noon");
+    EXPECT_EQ(Settings::ReadSetting("Wedding Time", ""), "High\tat Noon");
     QTest::keyClick(form.txtWeddingTime, Qt::Key_G, Qt::ControlModifier);  // a BEL as a key
     EXPECT_EQ(form.txtWeddingTime->text(), "High\tat Noon");
     EXPECT_EQ(form.details().value("Wedding Time"), "High\tat Noon");
@@ -404,12 +405,12 @@ TEST_F(DetailsWindow, ComingBackToTheWindowKeepsTheCursorAndEnteringAFieldSelect
 TEST_F(DetailsWindow, AValueLongerThanALineEditTakesIsKeptWhole)
 {
     const QString longer = QString("Grand Hall, ").repeated(4000);  // 48,000 characters
-    Main::WriteSetting("Wedding Location", longer);
+    Settings::WriteSetting("Wedding Location", longer);
     Form1& form = startProgram();
     EXPECT_EQ(form.txtWeddingLocation->text(), longer);
     Form1& again = startProgram();
     EXPECT_EQ(again.txtWeddingLocation->text(), longer);
-    EXPECT_EQ(Main::ReadSetting("Wedding Location", ""), longer);
+    EXPECT_EQ(Settings::ReadSetting("Wedding Location", ""), longer);
 }
 
 TEST_F(DetailsWindow, TheStoreFailureMessageWaitsUntilTheKeyIsInTheField)

@@ -1,6 +1,9 @@
 #include "app/Forms.h"
+#include "app/IsInstalled.h"
 #include "base/Failure.h"
 #include "base/ProgramEnd.h"
+#include "base/Settings.h"
+#include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/PreparedTemplate.h"
@@ -26,6 +29,7 @@
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -116,20 +120,71 @@ TEST_F(Generation, SampleDataBecomesAFilledDocumentAndAPreview)
     EXPECT_EQ(preview.Zoom_Ori->pictureTwips(), QSizeF(7920, 6120));
 }
 
+TEST_F(Generation, ARefusalAndTheStartUpMessageSpeakTheUsersLanguage)
+{
+    Translations::install(QLocale("de_DE"));
+    type(WeddingSets::tooLong().front().set.values);
+    details->PushButton1->click();
+    Translations::install(QLocale("en_US"));
+    ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.startsWith("Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: "))
+        << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(boxes.shown[0].text.contains("Wedding")) << boxes.shown[0].text.toStdString();
+
+    Translations::install(QLocale("ru_RU"));
+    const QString russian = IsInstalled::WordUnavailableMessage();
+    Translations::install(QLocale("en_US"));
+    EXPECT_TRUE(russian.startsWith("Error 842001. Не удалось обычным образом запустить LibreOffice Writer.\n\n1. "))
+        << russian.toStdString();
+    EXPECT_TRUE(IsInstalled::WordUnavailableMessage().startsWith(
+        "Error 842001. A normal instance of LibreOffice Writer could not be created.\n\n1. Please make sure"));
+}
+
+TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEnglish)
+{
+    struct Case {
+        const char* stored;  // nullptr: no Wording in the store
+        const char* reception;
+    };
+    const Case cases[] = {{"de", "Im Anschluss findet ein Empfang statt"},
+                          {"ru", "После церемонии состоится банкет"},
+                          {"xx", "Reception to Follow"},
+                          {"", "Reception to Follow"},
+                          {nullptr, "Reception to Follow"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        TestEnvironment::clearSettings();
+        if (c.stored)
+            Settings::WriteSetting("Wording", c.stored);
+        Forms::unloadAll();
+        details = &Forms::form1();
+        details->present();
+        details->PushButton3->click();
+        details->PushButton1->click();
+        ASSERT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+        const QString document = Forms::form2().mWordFile;
+        EXPECT_TRUE(eachValueTwice(document, SampleWedding));
+        const QString text = officeText(document);
+        EXPECT_EQ(text.count(QString::fromUtf8(c.reception)), 2) << text.toStdString();
+        EXPECT_EQ(text.contains("Cut along dotted line"), QString(c.reception) == "Reception to Follow");
+    }
+}
+
 TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
 {
     struct Case {
         QString name;
         QStringList values;
-        QStringList keys;
+        QString message;
     };
     QList<Case> cases;
     for (const WeddingSets::TooLong& tooLong : WeddingSets::tooLong())
-        cases.append({tooLong.set.name, tooLong.set.values, tooLong.keys});
+        cases.append({tooLong.set.name, tooLong.set.values, tooLong.message()});
     // Refused before the office sees it; a field holds at most 32767 characters.
     QStringList pasted = WeddingDetails::sample().inWindowOrder();
     pasted[7] = QString("Grand Hall, ").repeated(2700);
-    cases.append({"pasted", pasted, {"Wedding Location"}});
+    cases.append({"pasted", pasted,
+                  "The details are too long to fit on the invitation. Please shorten: Wedding Location."});
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name.toStdString());
@@ -140,8 +195,7 @@ TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
         details->PushButton1->click();
 
         ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
-        EXPECT_EQ(boxes.shown[0].text,
-                  "The details are too long to fit on the invitation. Please shorten: " + c.keys.join(", ") + ".");
+        EXPECT_EQ(boxes.shown[0].text.toStdString(), c.message.toStdString());
         EXPECT_EQ(boxes.shown[0].title, "Zozaveved");
         EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::None);
         EXPECT_EQ(boxes.shown[0].buttons, MessageBoxes::Buttons::Ok);
@@ -156,6 +210,21 @@ TEST_F(Generation, DetailsThatCannotFitAreNamedAndNothingIsMade)
         EXPECT_FALSE(details->mBusy);
         EXPECT_EQ(details->cursor().shape(), Qt::ArrowCursor);
     }
+}
+
+TEST_F(Generation, LongNamesMakeACard)
+{
+    const WeddingSets::Set set = WeddingSets::longNames().front();
+    type(set.values);
+    details->PushButton1->click();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(preview.isVisible());
+    EXPECT_EQ(overflowMarkPixels(preview.Zoom_Ori->picture()), 0);
+    // Whole, once a card, however its lines are broken.
+    const QString text = catdocText(preview.mWordFile).simplified().remove(' ');
+    for (const QString& name : {set.values[0], set.values[1]})
+        EXPECT_EQ(text.count(QString(name).remove(' ')), 2) << name.toStdString();
 }
 
 TEST_F(Generation, CardsThatNeededSmallerTypeShowNoOverflowMarks)
@@ -311,4 +380,81 @@ TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
     EXPECT_EQ(preview.Zoom_Ori->picture(), opened);
     EXPECT_EQ(catdocText(preview.mWordFile), openedText);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+}
+
+namespace {
+
+int modeOf(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? int(status.st_mode & 07777) : -1;
+}
+
+}  // namespace
+
+TEST_F(Generation, AWorkFolderRemovedWhileTheProgramRunsIsMadeAgainAndTheNewDetailsAreShown)
+{
+    AnsweringSaveDialog saveDialog;
+    const QString saved = TestEnvironment::newFolder("after-lost-folder");
+    details->PushButton3->click();
+    details->PushButton1->click();
+    Form2& preview = Forms::form2();
+    ASSERT_TRUE(preview.isVisible());
+    const QString work = WorkFolder::path();
+
+    // Removed (as a cleaner of temporary files would) while the details are edited, and
+    // while the preview is read, once the template for the next generation is prepared.
+    struct Case {
+        const char* when;
+        bool beforeBack;
+        QString groom;
+    };
+    const Case cases[] = {{"between Back and Start", false, "Oliver Grant"},
+                          {"while the preview is shown", true, "Henry Lawson"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.when);
+        QTest::qWait(400);  // the next template is prepared while the user reads
+        const QImage before = preview.Zoom_Ori->picture();
+        if (c.beforeBack)
+            ASSERT_TRUE(QDir(work).removeRecursively());
+        preview.PushButton8->click();
+        ASSERT_TRUE(details->isVisible());
+        QTest::qWait(400);
+        if (!c.beforeBack)
+            ASSERT_TRUE(QDir(work).removeRecursively());
+        details->txtGroomsName->setText(c.groom);
+        details->PushButton1->click();
+
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
+        ASSERT_TRUE(preview.isVisible());
+        EXPECT_EQ(modeOf(work), 0700);
+        EXPECT_NE(preview.Zoom_Ori->picture(), before);  // the new details, not the last picture
+        EXPECT_GT(amberShare(preview.Zoom_Ori->picture()), 0.01);
+        const QString document = preview.mWordFile;
+        EXPECT_TRUE(document.startsWith(work + "/")) << document.toStdString();
+        EXPECT_GT(QFileInfo(document).size(), 100000);  // a whole invitation, not an empty page
+        EXPECT_EQ(catdocText(document).count(c.groom), 2);
+
+        saveDialog.answers << saved + "/" + c.groom + ".doc";
+        preview.PushButton6->click();
+        EXPECT_EQ(boxes.texts().join("\n").toStdString(), "Done.");
+        EXPECT_EQ(catdocText(saved + "/" + c.groom + ".doc").count(c.groom), 2);
+        boxes.shown.clear();
+    }
+}
+
+TEST_F(Generation, WhatNoFaceCanPrintIsNamedAndNothingIsMade)
+{
+    QStringList values = WeddingDetails::sample().inWindowOrder();
+    values[0] = "Ann 🎉";
+    type(values);
+    const QStringList filesBefore = workFiles();
+    details->PushButton1->click();
+
+    ASSERT_EQ(boxes.shown.size(), 1) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.shown[0].text, "Bride's Name holds U+1F389, which no installed face can print.");
+    EXPECT_FALSE(Forms::isForm2Loaded());
+    EXPECT_TRUE(details->isVisible());
+    EXPECT_EQ(workFiles(), filesBefore) << workFiles().join(" ").toStdString();
+    EXPECT_FALSE(details->mBusy);
 }

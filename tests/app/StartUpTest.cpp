@@ -4,6 +4,7 @@
 #include "base/ProgramEnd.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "windows/details/Form1.h"
 
 #include <QDir>
@@ -15,11 +16,6 @@
 #include <signal.h>
 
 namespace {
-
-QStringList filesIn(const QString& folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
-}
 
 // Starts the program afresh; the start-up check runs as the window loads.
 void start()

@@ -67,3 +67,19 @@ TEST(ProgramEnd, ARequestToEndFromOutsideEndsTheProgram)
     EXPECT_TRUE(QTest::qWaitFor([] { return ProgramEnd::hasEnded(); }));
     ProgramEnd::reset();
 }
+
+TEST(GuardedProcedure, AFailureKeepsItsWholeTextWhateverItHolds)
+{
+    AnsweringMessageBoxes boxes;
+    GuardedProcedure procedure("Form1.Form_Load");
+    // A file read as UTF-8 that was UTF-16: its text was cut at the first NUL.
+    const QString text = QString("unknown column \"B") + QChar(0) + "r" + QChar(0) + "ide\"";
+    procedure.run(108, [&] { throw Failure(text); });
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.startsWith(text + "\nin Ravudadizo2021/08/31.Form1.Form_Load at line 108\n"));
+    try {
+        throw Failure(text);
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.description(), text);
+    }
+}

@@ -1,6 +1,11 @@
+#include "base/ApplicationTitle.h"
+#include "base/Clipboard.h"
 #include "base/Contact.h"
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
+#include "base/HomePage.h"
+#include "base/ProgramFiles.h"
+#include "base/Settings.h"
 #include "base/WorkFolder.h"
 #include "support/TestEnvironment.h"
 
@@ -12,7 +17,12 @@
 #include <QSettings>
 #include <gtest/gtest.h>
 
-using namespace Main;
+using namespace Clipboard;
+using namespace Files;
+using namespace HomePage;
+using namespace ProgramFiles;
+using namespace Settings;
+using namespace Title;
 
 TEST(Files, ExistsDeleteAndWrite)
 {
@@ -128,30 +138,30 @@ TEST(Clipboard, GivesThePictureOrNoneAfterItsReads)
 {
     QClipboard* clipboard = QGuiApplication::clipboard();
     clipboard->setText("the user's text");
-    EXPECT_TRUE(GetClipboardPicture(0).isNull());
+    EXPECT_TRUE(GetClipboardPicture().isNull());
 
     QImage picture(40, 30, QImage::Format_RGB32);
     picture.fill(Qt::darkYellow);
     clipboard->setImage(picture);
-    const QImage read = GetClipboardPicture(0);
+    const QImage read = GetClipboardPicture();
     ASSERT_FALSE(read.isNull());
     EXPECT_EQ(read.convertToFormat(QImage::Format_RGB32), picture);
 }
 
 TEST(SharedProcedures, TheHandCursorIsTakenBesideTheProgramFirstThenFromTheInstalledDataFolder)
 {
-    const QString beside = Main::ProgramFolder() + "/HAND-M.CUR";
-    const QString dataFolder = QDir::cleanPath(Main::ProgramFolder() + "/../share/zozaveved");
+    const QString beside = ProgramFiles::ProgramFolder() + "/HAND-M.CUR";
+    const QString dataFolder = QDir::cleanPath(ProgramFiles::ProgramFolder() + "/../share/zozaveved");
     const QString installed = dataFolder + "/HAND-M.CUR";
     ASSERT_FALSE(QFile::exists(beside));
     ASSERT_FALSE(QFile::exists(dataFolder));
-    EXPECT_EQ(Main::HandCursorFile(), beside);  // neither: where the program looks first
+    EXPECT_EQ(ProgramFiles::HandCursorFile(), beside);  // neither: where the program looks first
 
     QDir().mkpath(dataFolder);
-    Main::WriteBytesToFile("cursor", installed);
-    EXPECT_EQ(Main::HandCursorFile(), installed);
-    Main::WriteBytesToFile("cursor", beside);
-    EXPECT_EQ(Main::HandCursorFile(), beside);
+    Files::WriteBytesToFile("cursor", installed);
+    EXPECT_EQ(ProgramFiles::HandCursorFile(), installed);
+    Files::WriteBytesToFile("cursor", beside);
+    EXPECT_EQ(ProgramFiles::HandCursorFile(), beside);
 
     QFile::remove(beside);
     QDir(QDir::cleanPath(dataFolder + "/..")).removeRecursively();

@@ -1,10 +1,12 @@
 // Writes of files the user named, and the work folder: what another user may have planted
 // or left open is never followed or used.
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "base/WorkFolder.h"
 #include "base/WriteTarget.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
+#include "support/Tmpfs.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,19 +18,6 @@
 namespace {
 
 constexpr uid_t Nobody = 65534;
-
-QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A link that `owner` made: as root the link is handed over; others can only plant their own.
 void link(const QString& target, const QString& path, uid_t owner)
@@ -46,17 +35,6 @@ QString failureOf(const std::function<void()>& write)
         return failure.description();
     }
     return {};
-}
-
-// A small file system of its own; false where mounting is not permitted.
-bool mountTmpfs(const QString& folder, const QString& options)
-{
-    return QProcess::execute("mount", {"-t", "tmpfs", "-o", options, "tmpfs", folder}) == 0;
-}
-
-void unmount(const QString& folder)
-{
-    QProcess::execute("umount", {folder});
 }
 
 }  // namespace
@@ -86,9 +64,9 @@ TEST(WriteTarget, HostileTargetsAreRefusedAndLeftAsTheyWere)
         writeFile(victim, "my notes");
         const QString path = folder + QString("/invite-%1.doc").arg(++n);
         link(c.target, path, c.owner);
-        EXPECT_TRUE(Main::FileExists(path));  // the link takes the name, whatever it leads to
+        EXPECT_TRUE(Files::FileExists(path));  // the link takes the name, whatever it leads to
 
-        const QString failure = failureOf([&] { Main::WriteBytesToFile("invitation", path); });
+        const QString failure = failureOf([&] { Files::WriteBytesToFile("invitation", path); });
         if (c.refused) {
             EXPECT_TRUE(failure.startsWith("Cannot write " + path + ": it is a symbolic link that belongs to nobody"))
                 << failure.toStdString();
@@ -102,7 +80,7 @@ TEST(WriteTarget, HostileTargetsAreRefusedAndLeftAsTheyWere)
     }
     // A link that leads through another user's link is refused at that link.
     link(folder + "/invite-1.doc", folder + "/chain.doc", ::geteuid());
-    EXPECT_TRUE(failureOf([&] { Main::WriteBytesToFile("x", folder + "/chain.doc"); }).contains("belongs to nobody"));
+    EXPECT_TRUE(failureOf([&] { Files::WriteBytesToFile("x", folder + "/chain.doc"); }).contains("belongs to nobody"));
     EXPECT_EQ(contentOf(victim), "my notes");
 }
 
@@ -117,16 +95,16 @@ TEST(WriteTarget, AFolderThatRefusesFilesAndAFullDiskAreNamedInWords)
     writeFile(readOnly + "/old.doc", "old");
     QProcess::execute("mount", {"-o", "remount,ro", readOnly});
 
-    EXPECT_EQ(failureOf([&] { Main::WriteBytesToFile("new", readOnly + "/old.doc"); }),
+    EXPECT_EQ(failureOf([&] { Files::WriteBytesToFile("new", readOnly + "/old.doc"); }),
               QString("Cannot write %1/old.doc: the folder %1 does not let you create files, so %1/old.doc cannot be "
                       "replaced safely.")
                   .arg(readOnly));
-    EXPECT_EQ(failureOf([&] { Main::WriteBytesToFile("new", readOnly + "/new.doc"); }),
+    EXPECT_EQ(failureOf([&] { Files::WriteBytesToFile("new", readOnly + "/new.doc"); }),
               QString("Cannot write %1/new.doc: the folder %1 does not let you create files.").arg(readOnly));
     EXPECT_EQ(contentOf(readOnly + "/old.doc"), "old");
 
     writeFile(small + "/old.doc", "old");
-    const QString full = failureOf([&] { Main::WriteBytesToFile(QByteArray(200 * 1024, 'x'), small + "/old.doc"); });
+    const QString full = failureOf([&] { Files::WriteBytesToFile(QByteArray(200 * 1024, 'x'), small + "/old.doc"); });
     EXPECT_EQ(full, "Cannot write " + small + "/old.doc: No space left on device");
     EXPECT_EQ(contentOf(small + "/old.doc"), "old");
     EXPECT_EQ(QDir(small).entryList(QDir::Files | QDir::Hidden), QStringList{"old.doc"});

@@ -110,8 +110,44 @@ INSTANTIATE_TEST_SUITE_P(
         Unreadable{"UnknownColumn", Header + ",Dress Code\na,b,c,d,e,f,g,h,i\n", "line 1: unknown column \"Dress Code\""},
         Unreadable{"TwiceTheSameColumn", "Bride's Name,Bride's Name,Groom's Name,Bride's Parent,Groom's Parent,"
                    "Wedding Date,Wedding Year,Wedding Time,Wedding Location\n", "line 1: the column \"Bride's Name\" appears twice"},
-        Unreadable{"NotUtf8", Header + "\na,b,c,d,e,f,g,h\nCaf\xE9,b,c,d,e,f,g,h\n", "line 3: the text is not UTF-8"}),
+        Unreadable{"UnknownWording", Header + ",Wording\na,b,c,d,e,f,g,h,de\na,b,c,d,e,f,g,h,xx\n",
+                   "line 3: unknown wording \"xx\". Known wordings: en (English), es (Español)"},
+        Unreadable{"UnknownDesign", Header + ",Design\na,b,c,d,e,f,g,h,modern\na,b,c,d,e,f,g,h,rococo\n",
+                   "line 3: unknown design \"rococo\"; the designs are classic, botanical, art-deco, modern."},
+        Unreadable{"UnknownPaper", Header + ",Paper\na,b,c,d,e,f,g,h,Legal\n",
+                   "line 2: unknown paper \"Legal\"; the papers are letter and a4."},
+        Unreadable{"NotUtf8", Header + "\na,b,c,d,e,f,g,h\nCaf\xE9,b,c,d,e,f,g,h\n", "line 3: the text is not UTF-8"},
+        Unreadable{"EndlessRow", Header + "\na,b,c,d,e,f,g,h\n\"" + QByteArray(2 << 20, 'x'),
+                   "line 3: the row is longer than 1 MB; no invitation holds so much text."},
+        Unreadable{"EndlessBlankLinesAreNoRow", Header + QByteArray(2 << 20, '\n') + "a,b\n",
+                   "2 fields where the header has 8"}),
     [](const ::testing::TestParamInfo<Unreadable>& info) { return std::string(info.param.name); });
+
+TEST(DetailsCsv, AWordingColumnGivesEachRowItsLanguage)
+{
+    const QList<DetailsCsv::Row> rows =
+        DetailsCsv::parse(" wording ," + Header + "\nde,a,b,c,d,e,f,g,h\n,a,b,c,d,e,f,g,h\nru ,a,b,c,d,e,f,g,h\n",
+                          "details.csv");
+    ASSERT_EQ(rows.size(), 3);
+    EXPECT_EQ(rows[0].wording, "de");
+    EXPECT_EQ(rows[1].wording, "");  // the command's
+    EXPECT_EQ(rows[2].wording, "ru");
+    EXPECT_EQ(valuesInFieldOrder(rows[2].details), eight("a"));
+    EXPECT_EQ(DetailsCsv::parse(Header + "\na,b,c,d,e,f,g,h\n", "details.csv").first().wording, "");
+}
+
+TEST(DetailsCsv, DesignAndPaperColumnsGiveEachRowItsLook)
+{
+    const QList<DetailsCsv::Row> rows =
+        DetailsCsv::parse("paper,DESIGN," + Header + "\na4,Botanical,a,b,c,d,e,f,g,h\n,,a,b,c,d,e,f,g,h\n", "details.csv");
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(rows[0].design, Design::named("botanical"));
+    EXPECT_EQ(rows[0].paper, Paper::A4);
+    // Empty cells: the command's design and paper.
+    EXPECT_EQ(rows[1].design, nullptr);
+    EXPECT_FALSE(rows[1].paper.has_value());
+    EXPECT_EQ(valuesInFieldOrder(rows[1].details), eight("a"));
+}
 
 TEST(DetailsCsvFile, NamesAFileThatCannotBeRead)
 {

@@ -1,4 +1,5 @@
 #include "base/Failure.h"
+#include "base/Translations.h"
 #include "batch/MakeCommand.h"
 #include "batch/MakeOptions.h"
 #include "core/invitation/DetailTable.h"
@@ -51,7 +52,17 @@ INSTANTIATE_TEST_SUITE_P(
         WrongLine{"BatchWithDetail", {"--batch", "d.csv", "--out-dir", "x", "--date", "May"}, "come from its file"},
         WrongLine{"BatchWithSample", {"--batch", "d.csv", "--out-dir", "x", "--sample"}, "--sample is for one invitation"},
         WrongLine{"BatchPreviewNamed", {"--batch", "d.csv", "--out-dir", "x", "--preview", "p.png"}, "--preview is for one invitation"},
-        WrongLine{"BatchPdfNamed", {"--batch", "d.csv", "--out-dir", "x", "--pdf", "p.pdf"}, "--pdf is for one invitation"}),
+        WrongLine{"BatchPdfNamed", {"--batch", "d.csv", "--out-dir", "x", "--pdf", "p.pdf"}, "--pdf is for one invitation"},
+        WrongLine{"UnknownWording", {"--sample", "-o", "a.doc", "--wording", "klingon"},
+                  "Unknown wording \"klingon\". Known wordings: en (English), es (Español), fr (Français), de (Deutsch), "
+                  "it (Italiano), pt (Português), ru (Русский)."},
+        WrongLine{"WordingAsLocale", {"--batch", "d.csv", "--out-dir", "x", "--wording", "de_DE"}, "Unknown wording \"de_DE\""},
+        WrongLine{"WordingWithoutCode", {"--sample", "-o", "a.doc", "--wording"}, "Missing value after '--wording'"},
+        WrongLine{"UnknownDesign", {"--sample", "-o", "a.doc", "--design", "baroque"},
+                  "Unknown design \"baroque\". The designs are classic, botanical, art-deco, modern."},
+        WrongLine{"UnknownPaper", {"--batch", "d.csv", "--out-dir", "x", "--paper", "legal"},
+                  "Unknown paper \"legal\". The papers are letter and a4."},
+        WrongLine{"DesignWithoutName", {"--sample", "-o", "a.doc", "--design"}, "Missing value after '--design'"}),
     [](const ::testing::TestParamInfo<WrongLine>& info) { return std::string(info.param.name); });
 
 TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
@@ -77,6 +88,29 @@ TEST(MakeOptions, SampleThenOverridesAndTheRestEmpty)
     const MakeOptions pdfOnly = MakeOptions::parse({"--sample", "--pdf", "c.pdf"});
     EXPECT_EQ(pdfOnly.pdf, "c.pdf");
     EXPECT_TRUE(pdfOnly.output.isEmpty());
+}
+
+TEST(MakeOptions, WordingIsEnglishUnlessChosen)
+{
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc"}).wording, "en");
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc", "--wording", "ru"}).wording, "ru");
+    EXPECT_EQ(MakeOptions::parse({"--batch", "d.csv", "--out-dir", "x", "--wording=fr"}).wording, "fr");
+    EXPECT_TRUE(MakeOptions::usage().contains("--wording <CODE>"));
+}
+
+TEST(MakeOptions, HelpSpeaksTheUsersLanguage)
+{
+    Translations::install(QLocale("de_DE"));
+    const QString german = MakeOptions::usage();
+    Translations::install(QLocale("en_US"));
+    EXPECT_TRUE(german.startsWith("Aufruf: zozaveved-make [Optionen]\nFüllt die Vorlage der Hochzeitseinladung aus"))
+        << german.toStdString();
+    EXPECT_TRUE(german.contains("--wording <CODE>          Die Sprache der festen Texte der Karte")) << german.toStdString();
+    EXPECT_TRUE(german.contains("Zeigt Hilfe zu den Kommandozeilenoptionen an.")) << german.toStdString();
+    const QString english = MakeOptions::usage();
+    EXPECT_TRUE(english.startsWith("Usage: zozaveved-make [options]\nFills the wedding invitation template"));
+    EXPECT_TRUE(english.contains("\"Wedding Location\", in any order. An optional \"Wording\" column gives each row's "
+                                 "language code.\n"));
 }
 
 TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)
@@ -130,3 +164,19 @@ TEST(MakeCommand, NamesBatchFilesSoThatTheySortInRowOrder)
 }
 
 }  // namespace
+
+TEST(MakeOptions, DesignAndPaperAreChosenByNameInAnyCaseAndListed)
+{
+    const MakeOptions options = MakeOptions::parse({"--sample", "-o", "a.doc", "--design", " Art-Deco", "--paper", "A4"});
+    EXPECT_EQ(options.style, CardStyle(*Design::named("art-deco"), Paper::A4));
+    // Nothing given: Classic, on the paper of the locale (the tests run in the C locale).
+    EXPECT_EQ(MakeOptions::parse({"--sample", "-o", "a.doc"}).style, CardStyle());
+
+    EXPECT_EQ(MakeOptions::parse({"--list-designs"}).mode, MakeOptions::Mode::ListDesigns);
+    const QStringList lines = MakeOptions::designList().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), Design::all().size());
+    for (int i = 0; i < lines.size(); ++i) {
+        EXPECT_TRUE(lines[i].startsWith(Design::all()[i].name() + " ")) << lines[i].toStdString();
+        EXPECT_TRUE(lines[i].endsWith(Design::all()[i].description())) << lines[i].toStdString();
+    }
+}

@@ -1,5 +1,5 @@
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
@@ -16,7 +16,7 @@ namespace {
 QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("engine") + "/template.doc";
-    Main::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
     return path;
 }
 
@@ -26,7 +26,7 @@ QString fillAndSave(const QStringList& values)
     auto document = sharedOffice().open(templatePath);
     PlaceholderTable::fill(*document, values);
     const QString out = templatePath + ".filled.doc";
-    document->saveAsWord97(out);
+    document->saveAs(out, OfficeDocument::Format::Word97);
     return out;
 }
 
@@ -156,8 +156,8 @@ TEST(OfficeDocument, FailuresNameTheFileAndTheCause)
     }
     auto document = sharedOffice().open(writtenTemplate());
     const QString notAFolder = TestEnvironment::root() + "/plain-file";
-    Main::WriteBytesToFile("x", notAFolder);
-    EXPECT_THROW(document->saveAsWord97(notAFolder + "/out.doc"), Failure);
+    Files::WriteBytesToFile("x", notAFolder);
+    EXPECT_THROW(document->saveAs(notAFolder + "/out.doc", OfficeDocument::Format::Word97), Failure);
 }
 
 TEST(OfficeDocument, CommandsReachTheirOwnDocumentWhileOthersComeAndGo)
@@ -172,8 +172,8 @@ TEST(OfficeDocument, CommandsReachTheirOwnDocumentWhileOthersComeAndGo)
     kept->replaceAll(PlaceholderTable::find("Bride's Name", "Kept Bride"));
 
     const QString folder = TestEnvironment::newFolder("several");
-    kept->saveAsWord97(folder + "/kept.doc");
-    third->saveAsWord97(folder + "/third.doc");
+    kept->saveAs(folder + "/kept.doc", OfficeDocument::Format::Word97);
+    third->saveAs(folder + "/third.doc", OfficeDocument::Format::Word97);
     EXPECT_EQ(catdocText(folder + "/kept.doc").count("Kept Bride"), 2);
     const QString untouched = catdocText(folder + "/third.doc");
     EXPECT_FALSE(untouched.contains("Kept Bride"));

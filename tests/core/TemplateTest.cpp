@@ -1,4 +1,4 @@
-#include "base/SharedProcedures.h"
+#include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
@@ -29,7 +29,7 @@ TEST(InvitationTemplate, IsAWord97TemplateWithTheSamplePhrasesTwice)
     EXPECT_TRUE(doc[fib + 0x0A] & 1) << "template flag";
 
     const QString path = TestEnvironment::newFolder("template") + "/template.doc";
-    Main::WriteBytesToFile(doc, path);
+    Files::WriteBytesToFile(doc, path);
     const QString text = catdocText(path);
     for (const QString& line : {"Mr. & Mrs. Bride’s Parents", "Bride’s Name", "Groom’s Name",
                                 "Mr. & Mrs. Groom’s Parents", "Saturday the Twenty-First of June",
@@ -42,11 +42,11 @@ TEST(InvitationTemplate, IsAWord97TemplateWithTheSamplePhrasesTwice)
 TEST(InvitationTemplate, FilledDocumentKeepsThreeTextBoxesTwoRectanglesAndTwoGroups)
 {
     const QString folder = TestEnvironment::newFolder("shapes");
-    Main::WriteBytesToFile(InvitationTemplate::bytes(), folder + "/template.doc");
+    Files::WriteBytesToFile(InvitationTemplate::bytes(), folder + "/template.doc");
     auto document = sharedOffice().open(folder + "/template.doc");
     for (const QString& phrase : PlaceholderTable::phrases())
         document->replaceAll(PlaceholderTable::find(phrase, "X"));
-    document->saveAsWord97(folder + "/filled.doc");
+    document->saveAs(folder + "/filled.doc", OfficeDocument::Format::Word97);
     document.reset();
 
     const QString odf = flatOdf(folder + "/filled.doc");

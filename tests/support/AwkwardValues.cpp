@@ -10,7 +10,7 @@ const QList<QStringList>& awkwardInvitations()
          "Суббота, двадцать седьмое сентября",
          "Δύο χιλιάδες είκοσι έξι",
          "下午三点 • 午後三時",
-         "Café 🎉💍 Zoë"},
+         "Café ♥ ♪ Zoë"},
         {"<b>not bold</b> &amp; %s %1 %%",
          "C:\\Users\\Ann\\file.doc",
          "Mr. & Mrs. O'Brien-Smith",

@@ -1,7 +1,6 @@
 #include "support/SharedOffice.h"
 
-#include "base/Failure.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/InvitationSession.h"
 
 #include <stdexcept>
 
@@ -16,13 +15,5 @@ Office& sharedOffice()
 
 void shutDownTheOffice()
 {
-    // No document may outlive the office.
-    PreparedTemplate::discard();
-    Office* office = nullptr;
-    try {
-        office = &Office::running();
-    } catch (const Failure&) {
-        return;  // never loaded, or it could not be
-    }
-    delete office;
+    InvitationSession::shutDown();
 }

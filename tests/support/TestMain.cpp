@@ -1,10 +1,18 @@
 #include "app/Forms.h"
+#include "base/HomePage.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
+#ifdef ZOZAVEVED_TEST_APP
+#endif
+#ifdef ZOZAVEVED_TEST_WIDGETS
 #include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 #include <gtest/gtest.h>
 
 int main(int argc, char* argv[])
@@ -13,16 +21,18 @@ int main(int argc, char* argv[])
     int result = 0;
     {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        QApplication application(argc, argv);
+        TestApplication application(argc, argv);
         QCoreApplication::setOrganizationName("Vodarevov");
         QCoreApplication::setApplicationName("Zozaveved");
         // The end of the program is watched, not carried out.
         ProgramEnd::setAction([] {});
         // No browser opens from a test, whatever the draw at start-up.
-        Main::SetHomePageOpener([](const QUrl&) { return true; });
+        HomePage::SetHomePageOpener([](const QUrl&) { return true; });
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
+#ifdef ZOZAVEVED_TEST_APP
         Forms::unloadAll();  // windows go before the application does
+#endif
         // The office writes its profile as it goes: before the folder goes, not after.
         shutDownTheOffice();
     }

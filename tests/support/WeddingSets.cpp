@@ -46,6 +46,15 @@ QStringList thrice(const QString& value)
     return {value, value, value};
 }
 
+// The sample wedding with other names.
+Set withNames(const QString& name, const QString& bride, const QString& groom)
+{
+    Set set{name, WeddingDetails::sample().inWindowOrder()};
+    set.values[0] = bride;
+    set.values[1] = groom;
+    return set;
+}
+
 }  // namespace
 
 Set shrinkingNames()
@@ -123,6 +132,52 @@ QList<Set> fitting()
     };
 }
 
+QList<Set> longNames()
+{
+    const QString issueBride = "Maria Guadalupe Fernández de la Concepción y Villaseñor";
+    const QString issueGroom = "Jean-Baptiste Alexandre Marie de Montmorency-Laval";
+    const QString sampleBride = WeddingDetails::sample().inWindowOrder()[0];
+    const QString sampleGroom = WeddingDetails::sample().inWindowOrder()[1];
+    return {
+        withNames("spanish", issueBride, issueGroom),
+        withNames("spanish-bride", issueBride, sampleGroom),
+        withNames("french-groom", sampleBride, issueGroom),
+        withNames("spanish-particles", "María de los Ángeles Gutiérrez de la Fuente y Martínez de Irujo",
+                  "José Antonio Martínez de la Rosa y Gutiérrez de Cisneros"),
+        withNames("portuguese", "Ana Carolina dos Santos Pereira de Albuquerque e Vasconcelos",
+                  "João Pedro Gonçalves da Silva Ferreira de Magalhães e Menezes"),
+        withNames("french", "Marie-Thérèse Élisabeth Anne-Sophie de La Tour d'Auvergne-Lauraguais",
+                  "Louis-Philippe Charles-Henri de Rohan-Chabot de Saint-Aulaire"),
+        withNames("german", "Viktoria Luise Margarethe Freifrau von und zu Guttenberg-Steinach",
+                  "Maximilian Friedrich Wilhelm Graf von der Schulenburg-Wolfsburg"),
+        withNames("dutch", "Wilhelmina Johanna Cornelia van den Heuvel tot Beichlingen",
+                  "Hendrik Jan Willem van Lynden tot Oldenaller van der Capellen"),
+        withNames("greek", "Αικατερίνη Ελένη Παπαδημητρίου-Ιωάννου",
+                  "Παναγιώτης Κωνσταντίνος Καραμανλής-Νικολάου"),
+        withNames("cyrillic", "Екатерина Александровна Преображенская-Голицына",
+                  "Святослав Владимирович Долгоруков-Оболенский"),
+        withNames("hyphenated", "Charlotte Elizabeth Montgomery-Fitzgerald-Worthington",
+                  "Alexander James Featherstonehaugh-Cholmondeley-Smythe"),
+        withNames("seventy", "Maria Guadalupe Fernández de la Concepción y Villaseñor de los Santos",
+                  "Juan Pablo Rodríguez de Mendoza y Fernández de Córdoba Osorio"),
+    };
+}
+
+Set oneLongWord()
+{
+    // Sixty letters with no place to break.
+    return withNames("one-long-word", "Pneumonoultramicroscopicsilicovolcanoconiosisandmorelettersz",
+                     WeddingDetails::sample().inWindowOrder()[1]);
+}
+
+QString TooLong::message() const
+{
+    QStringList details;
+    for (const QString& key : keys)
+        details.append(QString("%1 (about %2 characters fit)").arg(key).arg(charactersThatFit.value(key)));
+    return "The details are too long to fit on the invitation. Please shorten: " + details.join(", ") + ".";
+}
+
 QList<TooLong> tooLong()
 {
     Set body = ShrinkBody;
@@ -131,16 +186,22 @@ QList<TooLong> tooLong()
         body.values[field] = thrice(body.values[field]).join(", ");
     return {
         {{"names",
-          {"Princess Alexandrina Victoria Wilhelmina Charlotte Augusta Louise Ferdinanda Maria",
-           "Prince Frederick William Nicholas Charles Ernest Augustus Leopold Albert",
+          {"Princess Alexandrina Victoria Wilhelmina Charlotte Augusta Louise Ferdinanda Maria Theresa of "
+           "Saxe-Coburg and Gotha",
+           "Prince Frederick William Nicholas Charles Ernest Augustus Leopold Albert Edward George of Hanover "
+           "and Brunswick",
            "Mr. and Mrs. Alan Lynne",
            "Mr. and Mrs. Stephan Anderson",
            "Saturday, The Twenty-Seventh Of September",
            "Two Thousand and Twenty-Seven",
            "Eleven O'Clock",
            "Castle By The Sea Estates"}},
-         {"Bride's Name", "Groom's Name"}},
-        {body, {"Bride's Parent", "Groom's Parent", "Wedding Year", "Wedding Time", "Wedding Location"}},
+         {"Bride's Name", "Groom's Name"},
+         {{"Bride's Name", 76}, {"Groom's Name", 73}}},
+        {body,
+         {"Bride's Parent", "Groom's Parent", "Wedding Year", "Wedding Time", "Wedding Location"},
+         {{"Bride's Parent", 438}, {"Groom's Parent", 482}, {"Wedding Year", 80}, {"Wedding Time", 79},
+          {"Wedding Location", 548}}},
     };
 }
 

@@ -3,6 +3,7 @@
 #include "core/invitation/WeddingDetails.h"
 
 #include <QList>
+#include <QMap>
 #include <QString>
 #include <QStringList>
 
@@ -22,9 +23,19 @@ QList<Set> fitting();
 Set shrinkingNames();
 Set shrinkingBody();
 
+// Couples with long names (Spanish and Portuguese double surnames with particles, French
+// compound given names, German and Dutch nobility, Greek, Cyrillic, hyphenated) and the
+// sample's other details: every one makes a card, the names on up to two lines.
+QList<Set> longNames();
+// A bride whose name is one word wider than a line in the smallest type.
+Set oneLongWord();
+
 struct TooLong {
     Set set;
     QStringList keys;  // the details to shorten
+    QMap<QString, int> charactersThatFit;  // about how many characters of each would fit
+    // The refusal as the program words it.
+    QString message() const;
 };
 QList<TooLong> tooLong();
 

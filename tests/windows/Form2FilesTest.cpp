@@ -2,6 +2,7 @@
 #include "support/AnsweringMessageBoxes.h"
 #include "support/AnsweringSaveDialog.h"
 #include "support/TestEnvironment.h"
+#include "support/TestFiles.h"
 #include "windows/preview/Form2.h"
 
 #include <QDir>
@@ -12,19 +13,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray contents(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
 
 // A message box as one line: its text, title, icon and buttons.
 QString described(const MessageBoxes::Box& box)
@@ -49,7 +37,7 @@ protected:
         work = TestEnvironment::newFolder("work");
         form.Form_Load();
         form.mWordFile = work + "/Duredod12345678.doc";
-        write(form.mWordFile, generated);
+        writeFile(form.mWordFile, generated);
         form.show();
     }
 
@@ -88,7 +76,7 @@ TEST_F(PreviewFiles, SaveCopiesTheDocumentWhereTheUserSays)
         const QString folder = TestEnvironment::newFolder("save");
         const QString target = QString(c.chosen) == "*" ? form.mWordFile : folder + "/" + c.chosen;
         if (c.existing && target != form.mWordFile)
-            write(target, "old");
+            writeFile(target, "old");
         dialog.answers = {QString(c.chosen).isEmpty() ? QString() : target};
         boxes.answers = {c.answer};
 
@@ -106,12 +94,12 @@ TEST_F(PreviewFiles, SaveCopiesTheDocumentWhereTheUserSays)
         const QStringList expected = c.existing ? QStringList{question(target), done} : QStringList{done};
         EXPECT_EQ(shown.join("\n").toStdString(), expected.join("\n").toStdString());
         if (!QString(c.chosen).isEmpty())
-            EXPECT_EQ(contents(target), c.result);
+            EXPECT_EQ(contentOf(target, "(none)"), c.result);
         // Exactly the chosen name: no suffix added, no other file left behind.
         const bool inFolder = !QString(c.chosen).isEmpty() && target != form.mWordFile;
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(", ").toStdString(), inFolder ? c.chosen : "");
         // Kept for another save.
-        EXPECT_EQ(contents(form.mWordFile), generated);
+        EXPECT_EQ(contentOf(form.mWordFile, "(none)"), generated);
     }
 }
 
@@ -135,7 +123,7 @@ TEST_F(PreviewFiles, AFailedCopyIsReportedAndKeepsTheOldFile)
         const QString folder = TestEnvironment::newFolder("save");
         const QString target = folder + "/" + c.chosen;
         if (c.existing)
-            write(target, "old");
+            writeFile(target, "old");
         if (c.generatedGone)
             QFile::remove(form.mWordFile);
         dialog.answers = {target};
@@ -152,9 +140,9 @@ TEST_F(PreviewFiles, AFailedCopyIsReportedAndKeepsTheOldFile)
         EXPECT_TRUE(report.text.contains("\nin Ravudadizo2021/08/31.Form2.PushButton6_Click at line 130\n"))
             << report.text.toStdString();
         EXPECT_FALSE(boxes.texts().contains("Done."));
-        EXPECT_EQ(contents(target), c.existing ? QByteArray("old") : QByteArray("(none)"));
+        EXPECT_EQ(contentOf(target, "(none)"), c.existing ? QByteArray("old") : QByteArray("(none)"));
         EXPECT_EQ(QDir(folder).entryList(QDir::Files).join(", ").toStdString(), c.existing ? c.chosen : "");
-        write(form.mWordFile, generated);
+        writeFile(form.mWordFile, generated);
     }
 }
 
@@ -204,6 +192,6 @@ TEST_F(PreviewFiles, ALinkIsAnExistingFileAndAnotherUsersLinkIsNotFollowed)
         EXPECT_FALSE(QFile::exists(folder + "/leads-nowhere.doc"));
     } else {
         EXPECT_EQ(described(boxes.shown[1]), done);
-        EXPECT_EQ(contents(folder + "/leads-nowhere.doc"), generated);
+        EXPECT_EQ(contentOf(folder + "/leads-nowhere.doc", "(none)"), generated);
     }
 }

@@ -144,9 +144,9 @@ TEST_F(PreviewWindow, ShowsItsViewportBarsAndButtonsWhereTheLayoutPutsThem)
 TEST_F(PreviewWindow, ShowsANewPictureUnzoomedAtTheTopLeftCorner)
 {
     show(invitation());
-    EXPECT_EQ(form.viewport().mZoom, 1.0f);
-    EXPECT_EQ(form.viewport().mOrigWidth, 7918);
-    EXPECT_EQ(form.viewport().mOrigHeight, 6118);
+    EXPECT_EQ(form.viewport().zoom(), 1.0f);
+    EXPECT_EQ(form.viewport().unzoomedWidth(), 7918);
+    EXPECT_EQ(form.viewport().unzoomedHeight(), 6118);
     EXPECT_EQ(picture(), QRect(0, 0, 528, 408));
     EXPECT_FALSE(form.HScroll1->isEnabled());
     EXPECT_FALSE(form.VScroll1->isEnabled());
@@ -181,7 +181,7 @@ TEST_F(PreviewWindow, ZoomButtonsRedrawTheWholePictureAtTheNewSize)
         show(invitation());
         for (const char* key = c.clicks; *key; ++key)
             *key == '+' ? zoomIn() : zoomOut();
-        EXPECT_EQ(form.viewport().mZoom, c.zoom);
+        EXPECT_EQ(form.viewport().zoom(), c.zoom);
         EXPECT_EQ(picture(), QRect(QPoint(0, 0), c.size));
         // Drawn at the screen's own resolution from the large picture, not enlarged.
         EXPECT_EQ(form.Picture1->drawing().deviceIndependentSize().toSize(), c.size);
@@ -255,10 +255,10 @@ TEST_F(PreviewWindow, EveryPartOfThePictureCanBeReachedAtEveryZoom)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         show(c.picture);
-        while (form.viewport().mZoom > 0.25f)
+        while (form.viewport().zoom() > 0.25f)
             zoomOut();
         int factors = 0;
-        for (float zoom = form.viewport().mZoom;; zoom = form.viewport().mZoom) {
+        for (float zoom = form.viewport().zoom();; zoom = form.viewport().zoom()) {
             SCOPED_TRACE(testing::Message() << "zoom " << zoom);
             ++factors;
             const QPoint farCorner(viewport().width(), viewport().height());
@@ -284,7 +284,7 @@ TEST_F(PreviewWindow, EveryPartOfThePictureCanBeReachedAtEveryZoom)
             EXPECT_EQ(picture().topLeft(), QPoint(0, 0));
 
             zoomIn();
-            if (form.viewport().mZoom <= zoom)
+            if (form.viewport().zoom() <= zoom)
                 break;
         }
         EXPECT_EQ(factors, c.factors);
@@ -302,7 +302,7 @@ TEST_F(PreviewWindow, ANewPictureIsSetUpAfresh)
     form.hide();
 
     show(smallPage());
-    EXPECT_EQ(form.viewport().mZoom, 1.0f);
+    EXPECT_EQ(form.viewport().zoom(), 1.0f);
     EXPECT_EQ(picture(), QRect(0, 0, 264, 204));
     EXPECT_FALSE(form.HScroll1->isEnabled());
     EXPECT_FALSE(form.VScroll1->isEnabled());

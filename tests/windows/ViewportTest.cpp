@@ -36,6 +36,15 @@ bool zoom(Viewport& view, qint16 direction)
     return view.changeZoom(direction, redraw);
 }
 
+// A picture wider than the viewport by more than 100 twips: the horizontal bar moves it 10
+// twips a step.
+void scrollInStepsOfTen(Viewport& view)
+{
+    view.picture.width = view.viewportWidth + 1000;
+    view.setupScrollbars();
+    ASSERT_EQ(view.hScrollUnit(), 10);
+}
+
 // The redraws so far.
 int draws(const Viewport& view)
 {
@@ -49,20 +58,20 @@ TEST(Viewport, ZoomTakesElevenStepsFromAQuarterToTwoAndThreeQuarters)
     Viewport view = setUp(2000, 1500);
     while (zoom(view, 1)) {
     }
-    EXPECT_EQ(view.mZoom, 0.25f);
+    EXPECT_EQ(view.zoom(), 0.25f);
     const int drawsAtBottom = draws(view);
     EXPECT_FALSE(zoom(view, 1)) << "Zoom Out at 0.25";
-    EXPECT_EQ(view.mZoom, 0.25f);
+    EXPECT_EQ(view.zoom(), 0.25f);
 
-    QList<float> reached = {view.mZoom};
+    QList<float> reached = {view.zoom()};
     while (zoom(view, 0))
-        reached.append(view.mZoom);
+        reached.append(view.zoom());
     EXPECT_EQ(reached, (QList<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.25f, 1.5f, 1.75f, 2.0f, 2.25f, 2.5f, 2.75f}));
     EXPECT_EQ(draws(view), drawsAtBottom + 10);
 
     const Viewport::Box before = view.picture;
     EXPECT_FALSE(zoom(view, 0)) << "Zoom In at 2.75";
-    EXPECT_EQ(view.mZoom, 2.75f);
+    EXPECT_EQ(view.zoom(), 2.75f);
     EXPECT_EQ(view.picture.width, before.width);
     EXPECT_EQ(draws(view), drawsAtBottom + 10);
 }
@@ -70,23 +79,28 @@ TEST(Viewport, ZoomTakesElevenStepsFromAQuarterToTwoAndThreeQuarters)
 TEST(Viewport, TheSizeLimitResetsTheZoomWithoutDrawing)
 {
     struct Case {
-        float origWidth, origHeight;  // halved by the zoom
+        float origWidth, origHeight;
         bool drawn;
     };
+    // The zoom buttons never go past the limit, so a new picture is where the window meets it.
     const Case cases[] = {
-        {29998, 200, true}, {30000, 200, false}, {200, 20998, true}, {200, 21000, false}};
+        {14999, 200, true}, {15000, 200, false}, {200, 10499, true}, {200, 10500, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.origWidth << " x " << c.origHeight << " at 0.5");
-        Viewport view = setUp(c.origWidth + 2, c.origHeight + 2);
-        view.mZoom = 0.5f;
-        view.picture = {0, 0, 123, 456};
-            GuardedProcedure redraw("Form2.RedrawImage");
+        SCOPED_TRACE(testing::Message() << c.origWidth << " x " << c.origHeight << " at 1.0");
+        Viewport view = invitation();
+        ASSERT_TRUE(zoom(view, 1));
         const int drawsBefore = draws(view);
-        EXPECT_EQ(view.redrawImage(redraw), c.drawn);
+        const Viewport::Box before = view.picture;
+        // A new picture, set up as the window does when it is shown.
+        view.picture.width = view.originalWidth = c.origWidth + 2;
+        view.picture.height = view.originalHeight = c.origHeight + 2;
+        GuardedProcedure step("Form2.Form_Activate");
+        view.takeOriginal(step);
+        EXPECT_EQ(view.redrawImage(step), c.drawn);
         EXPECT_EQ(draws(view) - drawsBefore, c.drawn ? 1 : 0);
-        EXPECT_EQ(view.mZoom, c.drawn ? 0.5f : 1.0f);
-        EXPECT_EQ(view.mNewWidth, c.drawn ? c.origWidth / 2 : c.origWidth);
-        EXPECT_EQ(view.picture.width, c.drawn ? c.origWidth / 2 : 123);
+        EXPECT_EQ(view.zoom(), 1.0f);
+        EXPECT_EQ(view.picture.width, c.drawn ? c.origWidth : c.origWidth + 2);
+        EXPECT_NE(view.picture.width, before.width);
     }
 }
 
@@ -95,7 +109,7 @@ TEST(Viewport, AtTheSizeLimitZoomInChangesNothing)
     Viewport view = invitation();
     ASSERT_TRUE(zoom(view, 0));
     ASSERT_TRUE(zoom(view, 0));
-    ASSERT_EQ(view.mZoom, 1.5f);
+    ASSERT_EQ(view.zoom(), 1.5f);
     view.picture.left = -200;
     const Viewport::Box atOneAndAHalf = view.picture;
     const int drawsBefore = draws(view);
@@ -104,15 +118,13 @@ TEST(Viewport, AtTheSizeLimitZoomInChangesNothing)
     // the next "Zoom In" made the picture smaller (1.25).
     for (int press = 0; press < 2; ++press) {
         EXPECT_FALSE(zoom(view, 0));
-        EXPECT_EQ(view.mZoom, 1.5f);
-        EXPECT_EQ(view.mNewWidth, 11877);
-        EXPECT_EQ(view.mNewHeight, 9177);
+        EXPECT_EQ(view.zoom(), 1.5f);
         EXPECT_EQ(view.picture.width, atOneAndAHalf.width);
         EXPECT_EQ(view.picture.left, -200);
         EXPECT_EQ(draws(view), drawsBefore);
     }
     EXPECT_TRUE(zoom(view, 1));
-    EXPECT_EQ(view.mZoom, 1.25f);
+    EXPECT_EQ(view.zoom(), 1.25f);
 }
 
 TEST(Viewport, SetupScrollbarsGivesRangeAndStepUnitFromTheOverflow)
@@ -135,7 +147,7 @@ TEST(Viewport, SetupScrollbarsGivesRangeAndStepUnitFromTheOverflow)
         view.setupScrollbars();
         EXPECT_EQ(view.picture.left, 0);
         EXPECT_EQ(view.picture.top, 0);
-        for (const auto& [bar, unit] : {std::pair{view.hBar, view.mHScrollUnit}, std::pair{view.vBar, view.mVScrollUnit}}) {
+        for (const auto& [bar, unit] : {std::pair{view.hBar, view.hScrollUnit()}, std::pair{view.vBar, view.vScrollUnit()}}) {
             EXPECT_EQ(bar.enabled, c.enabled);
             EXPECT_EQ(bar.max, c.max);
             EXPECT_EQ(bar.value, c.enabled ? 0 : 3);
@@ -161,7 +173,7 @@ TEST(Viewport, PercentSetsTheBarAndTheBarMovesThePicture)
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.percent << "% of " << c.max);
         Viewport view = invitation();
-        view.mHScrollUnit = 10;
+        scrollInStepsOfTen(view);
         view.hBar = {true, c.max, c.valueBefore};
         // Where a drag left it, off the scroll steps.
         view.picture.left = -33;
@@ -222,9 +234,9 @@ TEST(Viewport, MouseUpPutsTheBarsWhereTheDragEnded)
         SCOPED_TRACE(c.what);
         AnsweringMessageBoxes boxes;
         Viewport view = invitation();
+        scrollInStepsOfTen(view);
         view.picture = {c.left, 0, c.width, 7000};
         view.hBar = {true, 255, c.valueBefore};
-        view.mHScrollUnit = 10;
         GuardedProcedure step("Form2.Picture1_MouseUp");
         view.mouseUp(step);
         EXPECT_EQ(view.hBar.value, c.value);
@@ -249,9 +261,9 @@ TEST(Viewport, MouseUpReportsAFailedPercentageAndSetsTheBarToZero)
         SCOPED_TRACE(c.report);
         AnsweringMessageBoxes boxes;
         Viewport view = invitation();
+        scrollInStepsOfTen(view);
         view.picture = {c.left, 0, c.width, 7000};
         view.hBar = {true, 10, 5};
-        view.mHScrollUnit = 10;
         GuardedProcedure step("Form2.Picture1_MouseUp");
         view.mouseUp(step);
         ASSERT_EQ(boxes.shown.size(), 1);

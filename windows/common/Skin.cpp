@@ -1,7 +1,7 @@
 #include "windows/common/Skin.h"
 
 #include "base/Failure.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,7 +11,7 @@
 #include <QLabel>
 #include <QRadioButton>
 
-namespace Main {
+namespace Skin {
 
 namespace {
 
@@ -27,7 +27,7 @@ void paintButtonFace(QWidget& widget)
 
 void ApplySkin(QWidget& window)
 {
-    const QString skinFolder = ProgramFolder() + "/x";
+    const QString skinFolder = ProgramFiles::ProgramFolder() + "/x";
     if (!QDir(skinFolder).entryList(QDir::Files).contains("o.cjs"))
         return;
     paintButtonFace(window);
@@ -54,4 +54,4 @@ void ApplyStandardColors(QWidget& window)
     }
 }
 
-}  // namespace Main
+}  // namespace Skin

@@ -3,7 +3,7 @@
 class QWidget;
 
 // The shared procedures that colour windows.
-namespace Main {
+namespace Skin {
 
 // The skin: when the program's folder holds x/o.cjs, the details window takes the button
 // face colour and the file as its style sheet.
@@ -13,4 +13,4 @@ void ApplySkin(QWidget& window);
 // face colour.
 void ApplyStandardColors(QWidget& window);
 
-}  // namespace Main
+}  // namespace Skin

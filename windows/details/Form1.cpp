@@ -1,10 +1,14 @@
 #include "windows/details/Form1.h"
 
+#include "base/ApplicationTitle.h"
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
+#include "base/HomePage.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
+#include "base/Settings.h"
 #include "base/Twips.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailText.h"
@@ -15,6 +19,7 @@
 #include "windows/details/DetailValidator.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,13 +36,13 @@ Form1::Form1()
     setFixedSize(Twips::toPixels(8040), Twips::toPixels(5985));
     WindowLook::paintWhite(*this);
 
-    PushButton1 = WindowLook::pushButton(this, "Start Creating Template", Twips::rect(120, 120, 7800, 400));
-    PushButton2 = WindowLook::pushButton(this, "Clear/Reset Data", Twips::rect(120, 630, 3840, 405));
-    PushButton3 = WindowLook::pushButton(this, "Load Sample/Example Data", Twips::rect(4080, 630, 3840, 405));
+    PushButton1 = WindowLook::pushButton(this, QCoreApplication::translate("Form1", "Start Creating Template"), Twips::rect(120, 120, 7800, 400));
+    PushButton2 = WindowLook::pushButton(this, QCoreApplication::translate("Form1", "Clear/Reset Data"), Twips::rect(120, 630, 3840, 405));
+    PushButton3 = WindowLook::pushButton(this, QCoreApplication::translate("Form1", "Load Sample/Example Data"), Twips::rect(4080, 630, 3840, 405));
 
-    Frame1 = new QGroupBox("Names", this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("Form1", "Names"), this);
     Frame1->setGeometry(Twips::rect(120, 1125, 7800, 2355));
-    Frame2 = new QGroupBox("Schedule", this);
+    Frame2 = new QGroupBox(QCoreApplication::translate("Form1", "Schedule"), this);
     Frame2->setGeometry(Twips::rect(120, 3540, 7800, 2310));
     for (QGroupBox* frame : {Frame1, Frame2})
         WindowLook::paintWhite(*frame);
@@ -47,7 +52,7 @@ Form1::Form1()
                            &txtWeddingDate, &txtWeddingYear, &txtWeddingTime,  &txtWeddingLocation};
     const QList<Detail>& table = DetailTable::inWindowOrder();
     for (int i = 0; i < DetailTable::Count; ++i)
-        *named[i] = addField(i < 4 ? Frame1 : Frame2, i % 4, table[i].label, table[i].key);
+        *named[i] = addField(i < 4 ? Frame1 : Frame2, i % 4, QCoreApplication::translate("DetailTable", table[i].label), table[i].key);
 
     // The Schedule frame is entered at the location and left at the year.
     const QList<QWidget*> tabOrder = {txtBridesName,  txtGroomsName,   txtBridesParent,
@@ -79,21 +84,26 @@ QLineEdit* Form1::addField(QGroupBox* frame, int row, const QString& label, cons
     auto* caption = new QLabel(label, frame);
     caption->move(Twips::toPixels(180), Twips::toPixels(top + 75));
     caption->adjustSize();
+    // The room between the caption's left edge and its field.
+    WindowLook::fitCaption(*caption, field->x() - caption->x());
+    if (caption->wordWrap())
+        caption->move(caption->x(), field->y() + (field->height() - caption->height()) / 2);
 
     field->installEventFilter(this);
     mPointer->addArrowArea(*field);
     connect(field, &QLineEdit::textChanged, this, [this, key](const QString& text) {
         try {
-            Main::WriteSetting(key, text);
+            Settings::WriteSetting(key, text);
         } catch (const Failure& failure) {
             // Said once: a store that cannot be written fails at every keystroke. Said after
             // the keystroke, so that the key lands in the field and the box takes no other.
             if (!mStoreFailureShown) {
                 mStoreFailureShown = true;
                 QTimer::singleShot(0, this, [description = failure.description()] {
-                    MessageBoxes::show(description
-                                       + "\n\nYour details are kept in this window but will not "
-                                         "be there the next time the program starts.");
+                    MessageBoxes::show(description + "\n\n"
+                                       + QCoreApplication::translate("Form1", "Your details are kept in this window but "
+                                                                              "will not be there the next time the "
+                                                                              "program starts."));
                 });
             }
         }
@@ -125,22 +135,22 @@ WeddingDetails Form1::details() const
 void Form1::Form_Load()
 {
     GuardedProcedure load("Form1.Form_Load");
-    load.run(102, [&] { Main::ApplySkin(*this); });
+    load.run(102, [&] { Skin::ApplySkin(*this); });
     load.run(104, [&] {
         setWindowTitle("Zozaveved");
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
-        Main::SetApplicationTitle();
+        Title::SetApplicationTitle();
     });
-    const QString cursorFile = Main::HandCursorFile();
-    if (load.test(106, [&] { return Main::FileExists(cursorFile); }))
+    const QString cursorFile = ProgramFiles::HandCursorFile();
+    if (load.test(106, [&] { return Files::FileExists(cursorFile); }))
         load.run(108, [&] { mPointer->loadCustom(cursorFile); });
-    load.run(110, [] { Main::MaybeOpenHomePage(); });
+    load.run(110, [] { HomePage::MaybeOpenHomePage(); });
     const std::pair<int, QLineEdit*> restore[] = {
         {128, txtBridesName},   {130, txtBridesParent}, {132, txtGroomsName},
         {134, txtGroomsParent}, {136, txtWeddingDate},  {138, txtWeddingYear},
         {140, txtWeddingLocation}, {142, txtWeddingTime}};
     for (const auto& [line, field] : restore)
-        load.run(line, [field] { field->setText(Main::ReadSetting(field->objectName(), "")); });
+        load.run(line, [field] { field->setText(Settings::ReadSetting(field->objectName(), "")); });
     load.run(144, [&] {
         if (mCheckOffice)
             mCheckOffice();

@@ -1,20 +1,23 @@
 #include "windows/preview/Form2.h"
 
 #include "base/Failure.h"
+#include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
-#include "base/SharedProcedures.h"
+#include "base/ProgramFiles.h"
+#include "base/Settings.h"
 #include "base/Twips.h"
-#include "core/engine/Office.h"
-#include "core/invitation/Invitation.h"
-#include "windows/preview/InvitationPrinter.h"
+#include "core/invitation/InvitationSession.h"
+#include "core/invitation/Wording.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
 #include "windows/common/WindowLook.h"
+#include "windows/preview/InvitationPrinter.h"
 #include "windows/preview/PictureBox.h"
 
 #include <QCloseEvent>
+#include <optional>
 #include <QContextMenuEvent>
 #include <QMenu>
 #include <QPrintDialog>
@@ -31,8 +34,16 @@
 
 namespace {
 
-const char* const WordFilter = "Word Files (*.doc)";
-const char* const PdfFilter = "PDF Files (*.pdf)";
+// The settings key of the language of the card's fixed words.
+const char* const WordingKey = "Wording";
+
+const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
+const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
+
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("Form2", text);
+}
 
 QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 {
@@ -50,6 +61,9 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 // A plain byte copy that replaces `target` only once the whole copy is written.
 void copyFile(const QString& source, const QString& target)
 {
+    if (source.isEmpty())
+        throw Failure(QString("Cannot save %1: the invitation was not made, so there is no document to save.")
+                          .arg(QDir::toNativeSeparators(target)));
     QFile from(source);
     QByteArray bytes;
     if (from.open(QIODevice::ReadOnly))
@@ -58,7 +72,7 @@ void copyFile(const QString& source, const QString& target)
         throw Failure(QString("Cannot save %1: the generated document %2 cannot be read: %3")
                           .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source),
                                from.errorString()));
-    Main::WriteBytesToFile(bytes, target);
+    Files::WriteBytesToFile(bytes, target);
 }
 
 }  // namespace
@@ -89,7 +103,7 @@ Form2::Form2()
     Picture1->setGeometry(Twips::rect(0, -30, 2340, 3435));
     Picture1->installEventFilter(this);
 
-    Frame1 = new QGroupBox("Zoom:", this);
+    Frame1 = new QGroupBox(QCoreApplication::translate("Form2", "Zoom:"), this);
     Frame1->setGeometry(Twips::rect(120, 7860, 9600, 855));
 
     Zoom_Ori = new PictureBox(this);
@@ -97,10 +111,10 @@ Form2::Form2()
     Zoom_Ori->setGeometry(Twips::rect(10320, 480, 735, 375));
     Zoom_Ori->hide();
 
-    PushButton1 = WindowLook::pushButton(Frame1, "Zoom In", Twips::rect(240, 300, 4440, 405));
-    PushButton2 = WindowLook::pushButton(Frame1, "Zoom Out", Twips::rect(4800, 300, 4560, 405));
-    PushButton6 = WindowLook::pushButton(this, "Save Results To Word File", Twips::rect(4920, 8850, 4800, 405));
-    PushButton8 = WindowLook::pushButton(this, "< Back", Twips::rect(120, 8850, 4680, 405));
+    PushButton1 = WindowLook::pushButton(Frame1, QCoreApplication::translate("Form2", "Zoom In"), Twips::rect(240, 300, 4440, 405));
+    PushButton2 = WindowLook::pushButton(Frame1, QCoreApplication::translate("Form2", "Zoom Out"), Twips::rect(4800, 300, 4560, 405));
+    PushButton6 = WindowLook::pushButton(this, QCoreApplication::translate("Form2", "Save Results To Word File"), Twips::rect(4920, 8850, 4800, 405));
+    PushButton8 = WindowLook::pushButton(this, QCoreApplication::translate("Form2", "< Back"), Twips::rect(120, 8850, 4680, 405));
 
     const QList<QWidget*> tabOrder = {HScroll1, VScroll1, PushButton1, PushButton2, PushButton6, PushButton8};
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
@@ -125,13 +139,13 @@ void Form2::Form_Load()
 {
     GuardedProcedure load("Form2.Form_Load");
     load.run(100, [&] { mFirstActivate = true; });
-    load.run(102, [&] { Main::ApplyStandardColors(*this); });
+    load.run(102, [&] { Skin::ApplyStandardColors(*this); });
     load.run(104, [&] {
         setWindowTitle("Zozaveved");
         setWindowIcon(QIcon(":/zozaveved/icon.png"));
     });
-    const QString cursorFile = Main::HandCursorFile();
-    if (load.test(108, [&] { return Main::FileExists(cursorFile); }))
+    const QString cursorFile = ProgramFiles::HandCursorFile();
+    if (load.test(108, [&] { return Files::FileExists(cursorFile); }))
         load.run(110, [&] { mPointer->loadCustom(cursorFile); });
 }
 
@@ -245,27 +259,6 @@ void Form2::VScroll1_Change()
     apply();
 }
 
-Viewport::Bar& Form2::barOf(QScrollBar* bar)
-{
-    if (bar == HScroll1)
-        return mView.hBar;
-    if (bar == VScroll1)
-        return mView.vBar;
-    throw Failure("Invalid scroll bar");
-}
-
-void Form2::SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent)
-{
-    mView.setByPercent(barOf(HScrollbar), percent);
-    apply();
-}
-
-void Form2::SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent)
-{
-    mView.setByPercent(barOf(VScrollbar), percent);
-    apply();
-}
-
 void Form2::picture1_MouseDown(int /*button*/, float x, float y)
 {
     GuardedProcedure down("Form2.picture1_MouseDown");
@@ -302,18 +295,18 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
     QString path;
     int answer = 0;
     save.run(106, [&] { CommonDialog1.FileName.clear(); });
-    save.run(108, [&] { CommonDialog1.DialogTitle = "Save File"; });
+    save.run(108, [&] { CommonDialog1.DialogTitle = QCoreApplication::translate("Form2", "Save File"); });
     save.run(110, [&] {
-        CommonDialog1.Filter = QString(WordFilter) + ";;" + PdfFilter;
-        CommonDialog1.SelectedFilter = pdfFirst ? PdfFilter : WordFilter;
+        CommonDialog1.Filter = translated(WordFilter) + ";;" + translated(PdfFilter);
+        CommonDialog1.SelectedFilter = translated(pdfFirst ? PdfFilter : WordFilter);
     });
     save.run(112, [&] { CommonDialog1.ShowSave(this); });
     save.run(114, [&] { path = CommonDialog1.FileName; });
     if (!save.test(116, [&] { return path.isEmpty(); })) {
-        if (save.test(118, [&] { return Main::FileExists(path); })) {
+        if (save.test(118, [&] { return Files::FileExists(path); })) {
             // The old file is not deleted here: the copy replaces it once it is complete.
             save.run(120, [&] {
-                answer = MessageBoxes::show("Are you sure you wish to overwrite " + path + " ?", {},
+                answer = MessageBoxes::show(QCoreApplication::translate("Form2", "Are you sure you wish to overwrite %1 ?").arg(path), {},
                                             MessageBoxes::Icon::None, MessageBoxes::Buttons::YesNo);
             });
         } else {
@@ -321,25 +314,25 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
         }
         if (save.test(128, [&] { return answer == MessageBoxes::Yes; })) {
             // The format follows the chosen filter or a typed ".pdf"; otherwise the Word file.
-            const bool pdf = CommonDialog1.SelectedFilter == PdfFilter || path.endsWith(".pdf", Qt::CaseInsensitive);
+            const bool pdf = CommonDialog1.SelectedFilter == translated(PdfFilter) || path.endsWith(".pdf", Qt::CaseInsensitive);
             // After a failed copy "Done." would claim a save that did not happen.
             if (!save.run(130, [&] {
                     if (pdf)
-                        Invitation::writePdf(Office::running(), mWordFile, path);
+                        InvitationSession::writePdf(mWordFile, path);
                     else
                         copyFile(mWordFile, path);
                 }))
                 return;
         }
     }
-    save.run(132, [&] { MessageBoxes::show("Done.", {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
+    save.run(132, [&] { MessageBoxes::show(QCoreApplication::translate("Form2", "Done."), {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
 }
 
 void Form2::mnuPrint_Click()
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QPrinter printer(QPrinter::HighResolution);
-    InvitationPrinter::setUp(printer);
+    InvitationPrinter::setUp(printer, mCardStyle);
     QPrintDialog dialog(&printer, this);
     bool accepted = false;
     print.run(100, [&] { accepted = dialog.exec() == QDialog::Accepted; });
@@ -351,18 +344,18 @@ void Form2::PrintTo(QPrinter& printer)
 {
     GuardedProcedure print("Form2.mnuPrint_Click");
     QString tooSmall;
-    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer); });
+    print.run(102, [&] { tooSmall = InvitationPrinter::whyNot(printer, mCardStyle); });
     if (!tooSmall.isEmpty()) {
         MessageBoxes::show(tooSmall);
         return;
     }
-    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer); });
+    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer, mCardStyle); });
 }
 
 void Form2::PushButton8_Click()
 {
     GuardedProcedure back("Form2.PushButton8_Click");
-    back.run(102, [&] { Main::DeleteFileQuietly(mWordFile); });
+    back.run(102, [&] { Files::DeleteFileQuietly(mWordFile); });
     back.run(104, [&] {
         if (mShowDetails)
             mShowDetails();
@@ -373,7 +366,7 @@ void Form2::PushButton8_Click()
 void Form2::Form_QueryUnload()
 {
     GuardedProcedure unload("Form2.Form_QueryUnload");
-    unload.run(100, [&] { Main::DeleteFileQuietly(mWordFile); });
+    unload.run(100, [&] { Files::DeleteFileQuietly(mWordFile); });
     unload.run(102, [] { QCoreApplication::processEvents(); });
     unload.run(104, [] { QCoreApplication::processEvents(); });
 }
@@ -386,6 +379,42 @@ void Form2::Form_Unload()
 void Form2::setBackAction(std::function<void()> showDetails)
 {
     mShowDetails = std::move(showDetails);
+}
+
+void Form2::setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<void(const CardStyle&)> remake)
+{
+    mThumbnail = std::move(thumbnail);
+    mRemake = std::move(remake);
+}
+
+void Form2::mnuChooseDesign_Click()
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    std::optional<CardStyle> chosen;
+    QString wording;
+    choose.run(100, [&] {
+        DesignGallery gallery(mCardStyle, Settings::ReadSetting(WordingKey, Wording::English), mThumbnail, this);
+        if (gallery.exec() == QDialog::Accepted) {
+            chosen = gallery.chosen();
+            wording = gallery.wording();
+        }
+    });
+    if (chosen)
+        applyDesign(*chosen, wording);
+}
+
+void Form2::applyDesign(const CardStyle& style, const QString& wording)
+{
+    GuardedProcedure choose("Form2.mnuChooseDesign_Click");
+    choose.run(102, [&] {
+        style.store();
+        if (!wording.isEmpty())
+            Settings::WriteSetting(WordingKey, wording);
+    });
+    choose.run(104, [&] {
+        if (mRemake)
+            mRemake(style);
+    });
 }
 
 void Form2::apply()
@@ -461,8 +490,10 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::ContextMenu: {
         QMenu menu(this);
-        menu.addAction("Print...", this, [this] { mnuPrint_Click(); });
-        menu.addAction("Save as PDF...", this, [this] { mnuSaveAsPdf_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Print..."), this, [this] { mnuPrint_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Save as PDF..."), this, [this] { mnuSaveAsPdf_Click(); });
+        menu.addSeparator();
+        menu.addAction(QCoreApplication::translate("Form2", "Choose Design..."), this, [this] { mnuChooseDesign_Click(); });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

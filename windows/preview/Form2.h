@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+#include "windows/preview/DesignGallery.h"
 #include "windows/preview/SaveDialog.h"
 #include "windows/preview/Viewport.h"
 
@@ -23,6 +25,9 @@ public:
 
     // "< Back" shows the details window through `showDetails`.
     void setBackAction(std::function<void()> showDetails);
+    // "Choose Design..." shows the gallery with pictures made by `thumbnail`, and has the
+    // invitation made again in the chosen style through `remake`.
+    void setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<void(const CardStyle&)> remake);
 
     // The load sequence, run once when the window is first used.
     void Form_Load();
@@ -54,15 +59,18 @@ public:
     void SetupScrollbars();
     void ChangeZoom(qint16 direction);
     void ApplyZoom(float zoom);
-    void SetHScrollbarByPercent(QScrollBar* HScrollbar, qint16 percent);
-    void SetVScrollbarByPercent(QScrollBar* VScrollbar, qint16 percent);
 
     void Form_QueryUnload();
     void Form_Unload();
 
-    // The picture's context menu: "Print..." (also Ctrl+P) and "Save as PDF...".
+    // The picture's context menu: "Print..." (also Ctrl+P), "Save as PDF..." and "Choose
+    // Design...".
     void mnuPrint_Click();
     void mnuSaveAsPdf_Click();
+    void mnuChooseDesign_Click();
+    // What choosing `style` in the gallery does: it is kept, and the invitation made again in it.
+    // `wording` (a Wording code) is kept too, unless it is empty.
+    void applyDesign(const CardStyle& style, const QString& wording = {});
     // Prints the generated document on `printer`, as "Print..." does after its dialog; a
     // sheet too small for both cards is said so, and nothing is printed.
     void PrintTo(QPrinter& printer);
@@ -82,8 +90,9 @@ public:
     QPushButton* PushButton8;
     SaveDialog CommonDialog1;
 
-    // Full path of the generated document, in the work folder.
+    // Full path of the generated document, in the work folder, and how it looks.
     QString mWordFile;
+    CardStyle mCardStyle;
     bool mFirstActivate = true;
 
 protected:
@@ -97,13 +106,14 @@ private:
     // The Save dialog, the overwrite question, the copy or the PDF, "Done.": the save of
     // "Save Results To Word File" and of "Save as PDF..." (which offers PDF first).
     void saveResults(const QString& location, bool pdfFirst);
-    Viewport::Bar& barOf(QScrollBar* bar);
     // Shows what the viewport holds: Picture1's drawing and place, the bars, the pointer.
     void apply();
 
     Viewport mView;
     HoverPointer* mPointer;
     std::function<void()> mShowDetails;
+    DesignGallery::Thumbnail mThumbnail;
+    std::function<void(const CardStyle&)> mRemake;
     Viewport::Drawing mDrawn;
     int mPointerResets = 0;
     bool mPresented = false;

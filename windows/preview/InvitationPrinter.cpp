@@ -1,9 +1,7 @@
 #include "windows/preview/InvitationPrinter.h"
 
 #include "base/Failure.h"
-#include "core/engine/Office.h"
-#include "core/engine/OfficeDocument.h"
-#include "core/invitation/Invitation.h"
+#include "core/invitation/InvitationSession.h"
 #include "core/invitation/PrintLayout.h"
 
 #include <QPageLayout>
@@ -15,35 +13,34 @@ namespace InvitationPrinter {
 
 namespace {
 
-// Finer than any printer needs for this page, and it keeps one band's picture small.
+// Finer than any printer needs for this page.
 constexpr int MostDotsPerInch = 600;
-constexpr int BandHeight = 512;
 
 }  // namespace
 
-void setUp(QPrinter& printer)
+void setUp(QPrinter& printer, const CardStyle& style)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setPageSize(QPageSize(QPageSize::Letter));
+    printer.setPageSize(QPageSize(style.paper() == Paper::A4 ? QPageSize::A4 : QPageSize::Letter));
     printer.setFullPage(true);
 }
 
 namespace {
 
-PrintLayout layoutOn(const QPrinter& printer)
+PrintLayout layoutOn(const QPrinter& printer, const CardStyle& style)
 {
     const QPageLayout page = printer.pageLayout();
     // The printable part of the sheet: the sheet less the printer's smallest margins.
     const QRectF sheet = page.fullRect(QPageLayout::Point);
     const QMarginsF margins = page.minimumMargins();
-    return PrintLayout(sheet.size(), sheet.marginsRemoved(margins));
+    return PrintLayout(sheet.size(), sheet.marginsRemoved(margins), style);
 }
 
 }  // namespace
 
-QString whyNot(const QPrinter& printer)
+QString whyNot(const QPrinter& printer, const CardStyle& style)
 {
-    if (layoutOn(printer).fits())
+    if (layoutOn(printer, style).fits())
         return {};
     const QRectF sheet = printer.pageLayout().fullRect(QPageLayout::Inch);
     return QString("The sheet (%1 x %2 inches) is too small for both cards side by side at their true size "
@@ -52,18 +49,16 @@ QString whyNot(const QPrinter& printer)
         .arg(sheet.height(), 0, 'f', 2);
 }
 
-void print(const QString& documentPath, QPrinter& printer)
+void print(const QString& documentPath, QPrinter& printer, const CardStyle& style)
 {
     printer.setFullPage(true);
-    if (const QString problem = whyNot(printer); !problem.isEmpty())
+    if (const QString problem = whyNot(printer, style); !problem.isEmpty())
         throw Failure(problem);
-    const PrintLayout layout = layoutOn(printer);
+    const PrintLayout layout = layoutOn(printer, style);
 
-    std::unique_ptr<OfficeDocument> document = Invitation::open(Office::running(), documentPath);
-    const QRect page = document->firstPage();
+    InvitationSession session(style);
+    session.open(documentPath);
     const int dotsPerInch = std::min(printer.resolution(), MostDotsPerInch);
-    const QSize pixels(qRound(PrintLayout::Page.width() / 72 * dotsPerInch),
-                       qRound(PrintLayout::Page.height() / 72 * dotsPerInch));
     // Printer pixels a point, and where the page goes in printer pixels.
     const double scale = printer.resolution() / 72.0;
     const QRectF target(layout.page().topLeft() * scale, layout.page().size() * scale);
@@ -72,16 +67,7 @@ void print(const QString& documentPath, QPrinter& printer)
     if (!painter.begin(&printer))
         throw Failure("The printer cannot be started.");
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    // In bands, so that a page at 600 dots per inch never lies in memory whole.
-    for (int top = 0; top < pixels.height(); top += BandHeight) {
-        const int height = std::min(BandHeight, pixels.height() - top);
-        const QRect area(page.x(), page.y() + int(qint64(top) * page.height() / pixels.height()), page.width(),
-                         int(qint64(top + height) * page.height() / pixels.height())
-                             - int(qint64(top) * page.height() / pixels.height()));
-        const QImage band = document->renderArea(area, QSize(pixels.width(), height));
-        const double y = target.top() + target.height() * top / pixels.height();
-        painter.drawImage(QRectF(target.left(), y, target.width(), target.height() * height / pixels.height()), band);
-    }
+    session.paint(painter, target, dotsPerInch);
     if (!painter.end())
         throw Failure("The printer did not take the page.");
 }

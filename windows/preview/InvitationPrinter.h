@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/invitation/CardStyle.h"
+
 #include <QString>
 
 class QPrinter;
@@ -8,15 +10,15 @@ class QPrinter;
 // and placed, unscaled, in the middle of the sheet.
 namespace InvitationPrinter {
 
-// A printer set up for the invitation: US Letter in landscape, high resolution.
-void setUp(QPrinter& printer);
+// A printer set up for the invitation: the style's sheet in landscape, high resolution.
+void setUp(QPrinter& printer, const CardStyle& style);
 
 // Empty when the printer's sheet holds both cards at true size; otherwise what to tell the
 // user.
-QString whyNot(const QPrinter& printer);
+QString whyNot(const QPrinter& printer, const CardStyle& style);
 
 // Throws a Failure when the sheet cannot hold both cards, or the document cannot be
 // rendered; nothing is printed then.
-void print(const QString& documentPath, QPrinter& printer);
+void print(const QString& documentPath, QPrinter& printer, const CardStyle& style);
 
 }  // namespace InvitationPrinter

@@ -60,15 +60,13 @@ public:
     // Counts the times a redraw set the window's pointer back to the default arrow.
     int pointerResets = 0;
 
-    float mZoom = 1.0f;
-    qint32 mOrigWidth = 0;
-    qint32 mOrigHeight = 0;
-    qint32 mNewWidth = 0;
-    qint32 mNewHeight = 0;
-    qint16 mHScrollUnit = 0;
-    qint16 mVScrollUnit = 0;
-    float mDragX = 0;
-    float mDragY = 0;
+    float zoom() const { return mZoom; }
+    // The unzoomed picture, its border left out.
+    qint32 unzoomedWidth() const { return mOrigWidth; }
+    qint32 unzoomedHeight() const { return mOrigHeight; }
+    // Twips a step of each bar moves the picture.
+    qint16 hScrollUnit() const { return mHScrollUnit; }
+    qint16 vScrollUnit() const { return mVScrollUnit; }
 
     // Zoom 1.0 and the sizes taken from the unzoomed picture (statements 124 to 132 of both
     // the set-up and RedrawImage).
@@ -106,4 +104,14 @@ public:
 
 private:
     void setupBar(Bar& bar, qint16& unit, float overflow);
+
+    float mZoom = 1.0f;
+    qint32 mOrigWidth = 0;
+    qint32 mOrigHeight = 0;
+    qint32 mNewWidth = 0;
+    qint32 mNewHeight = 0;
+    qint16 mHScrollUnit = 0;
+    qint16 mVScrollUnit = 0;
+    float mDragX = 0;
+    float mDragY = 0;
 };

@@ -1,4 +1,4 @@
-#include "batch/Interruption.h"
+#include "base/SignalCatcher.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -7,12 +7,12 @@
 
 namespace {
 
-volatile std::sig_atomic_t interrupted = 0;
+volatile std::sig_atomic_t received = 0;
 int wakePipe[2] = {-1, -1};
 
 void note(int)
 {
-    interrupted = 1;
+    received = received + 1;
     if (wakePipe[1] >= 0) {
         const char byte = 1;
         [[maybe_unused]] const ssize_t written = ::write(wakePipe[1], &byte, 1);
@@ -28,28 +28,47 @@ void handle(std::initializer_list<int> signals, void (*handler)(int))
         sigaction(signal, &action, nullptr);
 }
 
-}  // namespace
-
-void Interruption::catchSignals()
+void openPipe()
 {
+    // Non-blocking: a burst of signals never blocks the handler, and take() reads what is there.
     if (wakePipe[0] < 0 && ::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0)
         wakePipe[0] = wakePipe[1] = -1;
+}
+
+}  // namespace
+
+void SignalCatcher::catchRequests()
+{
+    openPipe();
     handle({SIGINT, SIGTERM, SIGHUP}, note);
 }
 
-void Interruption::catchSignalsInWorker()
+void SignalCatcher::catchTerminationOnly()
 {
+    openPipe();
     handle({SIGINT, SIGHUP}, SIG_IGN);
-    // Without SA_RESTART: a worker waiting for its next invitation stops waiting.
     handle({SIGTERM}, note);
 }
 
-bool Interruption::requested()
+int SignalCatcher::requests()
 {
-    return interrupted != 0;
+    return int(received);
 }
 
-int Interruption::descriptor()
+int SignalCatcher::descriptor()
 {
     return wakePipe[0];
+}
+
+void SignalCatcher::take()
+{
+    char bytes[64];
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
+
+void SignalCatcher::reset()
+{
+    take();
+    received = 0;
 }

@@ -1,0 +1,153 @@
+#include "core/invitation/Wording.h"
+
+#include "base/Failure.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+using Place = Wording::Phrase::Place;
+
+// The template's fixed phrases, each with what follows it when it starts a paragraph: the
+// form of address before the parents differs in some languages for the bride's and the
+// groom's side.
+struct Fixed {
+    const char* english;
+    Place place;
+    const char* followedBy;  // the start of the detail's phrase after a paragraph's start
+};
+
+const Fixed Phrases[] = {
+    {"Cut along dotted line (US Size  5x7 inches)", Place::Paragraph, ""},
+    {"Cut along dotted line (US Size  5x7 inches, 12.7 x 17.8 cm)", Place::Paragraph, ""},
+    {"Mr. & Mrs. ", Place::ParagraphStart, "Bride"},
+    {"Request the honor of Your Presence", Place::Paragraph, ""},
+    {"At the marriage of their daughter", Place::Paragraph, ""},
+    {"To", Place::Paragraph, ""},
+    {"Son of", Place::Paragraph, ""},
+    {"Mr. & Mrs. ", Place::ParagraphStart, "Groom"},
+    {"At ", Place::ParagraphStart, "Location"},
+    {"Reception to Follow", Place::Paragraph, ""},
+};
+constexpr int PhraseCount = int(std::size(Phrases));
+
+struct Language {
+    const char* code;
+    const char* nativeName;
+    // In the order of Phrases; the cut instruction once, for both of its forms. Written as a
+    // formal invitation is written in the language, not word for word: the parents' form of
+    // address, how the hosts invite, the joining word, "son of" with the groom's parents in
+    // the case it asks for, the place, the reception, the card's size in centimetres.
+    const char* phrases[PhraseCount - 1];
+};
+
+const Language Languages[] = {
+    {"en", "English", {}},
+    {"es", "Español",
+     {"Cortar por la línea de puntos (12,7 × 17,8 cm)", "Sr. y Sra. ", "tienen el honor de invitarle",
+      "al enlace de su hija", "con", "hijo", "del Sr. y la Sra. ", "en ",
+      "A continuación se ofrecerá una recepción"}},
+    {"fr", "Français",
+     {"Découper suivant les pointillés (12,7 × 17,8 cm)", "Monsieur et Madame ",
+      "ont l’honneur de vous convier", "au mariage de leur fille", "et", "fils de", "Monsieur et Madame ",
+      "à ", "La cérémonie sera suivie d’une réception"}},
+    {"de", "Deutsch",
+     {"Entlang der Punktlinie schneiden (12,7 × 17,8 cm)", "Herr und Frau ",
+      "geben sich die Ehre, Sie einzuladen", "zur Vermählung ihrer Tochter", "mit", "Sohn von",
+      "Herrn und Frau ", "in ", "Im Anschluss findet ein Empfang statt"}},
+    {"it", "Italiano",
+     {"Tagliare lungo il tratteggio (12,7 × 17,8 cm)", "Il Sig. e la Sig.ra ",
+      "hanno l’onore di invitarLa", "al matrimonio della figlia", "con", "figlio", "del Sig. e della Sig.ra ",
+      "presso ", "Seguirà il ricevimento"}},
+    {"pt", "Português",
+     {"Cortar pela linha pontilhada (12,7 × 17,8 cm)", "Sr. e Sra. ", "têm a honra de vos convidar",
+      "para o casamento da sua filha", "com", "filho", "do Sr. e da Sra. ", "em ",
+      "Seguir-se-á uma receção"}},
+    {"ru", "Русский",
+     {"Вырезать по пунктирной линии (12,7 × 17,8 см)", "Господин и госпожа ",
+      "имеют честь пригласить Вас", "на свадьбу своей дочери", "и", "сына", "господина и госпожи ",
+      "по адресу: ", "После церемонии состоится банкет"}},
+};
+
+const Language* find(const QString& code)
+{
+    for (const Language& language : Languages)
+        if (code == QLatin1String(language.code))
+            return &language;
+    return nullptr;
+}
+
+// The office's replacement text treats "&", "$" and "\" as references to the match.
+QString literalReplacement(QString text)
+{
+    text.replace('\\', "\\\\");
+    text.replace('&', "\\&");
+    text.replace('$', "\\$");
+    return text;
+}
+
+}  // namespace
+
+Wording::Wording(const QString& code, const QString& nativeName, const QList<Phrase>& phrases)
+    : mCode(code), mNativeName(nativeName), mPhrases(phrases)
+{
+}
+
+QStringList Wording::codes()
+{
+    QStringList all;
+    for (const Language& language : Languages)
+        all.append(QString::fromLatin1(language.code));
+    return all;
+}
+
+QString Wording::knownList()
+{
+    QStringList known;
+    for (const Language& language : Languages)
+        known.append(QString("%1 (%2)").arg(QLatin1String(language.code), QString::fromUtf8(language.nativeName)));
+    return "Known wordings: " + known.join(", ") + ".";
+}
+
+Wording Wording::named(const QString& code)
+{
+    const Language* language = find(code);
+    if (!language)
+        throw Failure(QString("Unknown wording \"%1\". %2").arg(code, knownList()));
+    QList<Phrase> phrases;
+    if (code != QLatin1String(English)) {
+        for (int i = 0; i < PhraseCount; ++i) {
+            // Both forms of the cut instruction take the one translation.
+            const int translation = std::max(0, i - 1);
+            phrases.append({QString::fromUtf8(Phrases[i].english),
+                            QString::fromUtf8(language->phrases[translation]), Phrases[i].place});
+        }
+    }
+    return Wording(code, QString::fromUtf8(language->nativeName), phrases);
+}
+
+Wording Wording::namedOrEnglish(const QString& code)
+{
+    return named(find(code) ? code : QString::fromLatin1(English));
+}
+
+QList<Find> Wording::searches() const
+{
+    QList<Find> all;
+    for (int i = 0; i < mPhrases.size(); ++i) {
+        const Phrase& phrase = mPhrases[i];
+        // A regular expression anchored to the paragraph, with the letter case kept: "To" is
+        // also inside "Reception to Follow" and "At" inside "Location".
+        Find search;
+        search.match = Find::Match::RegularExpression;
+        search.matchCase = true;
+        search.text = '^' + QRegularExpression::escape(phrase.english);
+        if (phrase.place == Phrase::Place::Paragraph)
+            search.text += '$';
+        else
+            search.text += "(?=" + QRegularExpression::escape(QString::fromUtf8(Phrases[i].followedBy)) + ')';
+        search.replacement = literalReplacement(phrase.translated);
+        all.append(search);
+    }
+    return all;
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/engine/Find.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// The card's fixed words in one language: English, as the template is written, or one of the
+// languages that a formal invitation is written in besides it. A language other than English
+// is carried by searches that replace the template's English phrases before the details are
+// filled in, so that a typed value is never translated; any template that carries the same
+// phrases takes them.
+class Wording {
+public:
+    // One fixed phrase of the template and what stands there in this language.
+    struct Phrase {
+        enum class Place {
+            Paragraph,       // the whole paragraph
+            ParagraphStart,  // the paragraph's first words, before a detail
+        };
+        QString english;
+        QString translated;
+        Place place = Place::Paragraph;
+    };
+
+    // The code of the template's own wording, and the default.
+    static constexpr const char* English = "en";
+
+    // The languages' codes, English first: en, es, fr, de, it, pt, ru.
+    static QStringList codes();
+    // Throws a Failure for an unknown code that lists the known ones.
+    static Wording named(const QString& code);
+    // English for an empty or unknown code (a stored choice from another version, say).
+    static Wording namedOrEnglish(const QString& code);
+    // "Known wordings: en (English), es (Español), ..." for messages.
+    static QString knownList();
+
+    QString code() const { return mCode; }
+    // The language's name in that language: "English", "Español", ..., "Русский".
+    QString nativeName() const { return mNativeName; }
+    // Empty for English.
+    const QList<Phrase>& phrases() const { return mPhrases; }
+    // The searches that put this wording in place of the template's English phrases, in the
+    // order in which they must run.
+    QList<Find> searches() const;
+
+private:
+    Wording(const QString& code, const QString& nativeName, const QList<Phrase>& phrases);
+
+    QString mCode;
+    QString mNativeName;
+    QList<Phrase> mPhrases;
+};

@@ -1,0 +1,57 @@
+# What a release build needs beyond CMake's own Release settings, so that the Debian package
+# is hardened and can be built again byte for byte.
+
+# The date written into generated files (the programs' resources, the package's file dates):
+# the last commit's, or SOURCE_DATE_EPOCH when the caller sets it (as a distribution does).
+# The build is configured again after every commit, so that the date follows.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+  set(ZOZAVEVED_SOURCE_DATE "$ENV{SOURCE_DATE_EPOCH}")
+else()
+  find_package(Git QUIET)
+  if(GIT_FOUND)
+    execute_process(COMMAND ${GIT_EXECUTABLE} log -1 --format=%ct
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE ZOZAVEVED_SOURCE_DATE OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+    execute_process(COMMAND ${GIT_EXECUTABLE} rev-parse --path-format=absolute
+                            --git-path logs/HEAD
+                    WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+                    OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE
+                    ERROR_QUIET)
+    if(EXISTS "${head_log}")
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${head_log}")
+    endif()
+  endif()
+endif()
+if(ZOZAVEVED_SOURCE_DATE MATCHES "^[0-9]+$")
+  # Every custom command runs with it: Qt's resource compiler dates the files it embeds by it.
+  set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
+               "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZOZAVEVED_SOURCE_DATE}")
+else()
+  unset(ZOZAVEVED_SOURCE_DATE)
+endif()
+
+# The distribution's hardening flags (fortify, stack protector, format checks, RELRO with
+# BIND_NOW; PIE is the compiler's default), read once as the build is configured. Its
+# optimisation and debug information are left to the Release settings, and its file-path
+# mapping is replaced by one for both folders, so that no path of either reaches a program.
+if(CMAKE_BUILD_TYPE STREQUAL "Release")
+  find_program(DPKG_BUILDFLAGS dpkg-buildflags)
+  if(DPKG_BUILDFLAGS)
+    foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env DEB_BUILD_MAINT_OPTIONS=hardening=+all
+                              ${DPKG_BUILDFLAGS} --get ${kind}
+                      OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
+      separate_arguments(flags UNIX_COMMAND "${flags}")
+      list(FILTER flags EXCLUDE REGEX "^-g|^-O|^-ffile-prefix-map=")
+      if(kind STREQUAL "LDFLAGS")
+        add_link_options(${flags})
+      else()
+        add_compile_options(${flags})
+      endif()
+    endforeach()
+  endif()
+  # The last map that matches wins: the build folder may lie inside the source folder.
+  add_compile_options(-ffile-prefix-map=${PROJECT_SOURCE_DIR}=.
+                      -ffile-prefix-map=${PROJECT_BINARY_DIR}=.)
+endif()

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Design wählen</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>US Letter</translation>
+    </message>
+</context>
+<context>
+    <name>DetailTable</name>
+    <message>
+        <source>Bride&apos;s Name:</source>
+        <translation>Name der Braut:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s name</source>
+        <translation>der Name der Braut</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Name:</source>
+        <translation>Name des Bräutigams:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s name</source>
+        <translation>der Name des Bräutigams</translation>
+    </message>
+    <message>
+        <source>Bride&apos;s Parent:</source>
+        <translation>Eltern der Braut:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s parents</source>
+        <translation>die Eltern der Braut</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Parent:</source>
+        <translation>Eltern des Bräutigams:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s parents</source>
+        <translation>die Eltern des Bräutigams</translation>
+    </message>
+    <message>
+        <source>Wedding Date:</source>
+        <translation>Hochzeitsdatum:</translation>
+    </message>
+    <message>
+        <source>the wedding date</source>
+        <translation>das Datum der Hochzeit</translation>
+    </message>
+    <message>
+        <source>Wedding Year:</source>
+        <translation>Hochzeitsjahr:</translation>
+    </message>
+    <message>
+        <source>the wedding year</source>
+        <translation>das Jahr der Hochzeit</translation>
+    </message>
+    <message>
+        <source>Wedding Time:</source>
+        <translation>Uhrzeit:</translation>
+    </message>
+    <message>
+        <source>the wedding time</source>
+        <translation>die Uhrzeit der Hochzeit</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Ort:</translation>
+    </message>
+    <message>
+        <source>the wedding location</source>
+        <translation>der Ort der Hochzeit</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Start Creating Template</source>
+        <translation>Einladung erstellen</translation>
+    </message>
+    <message>
+        <source>Clear/Reset Data</source>
+        <translation>Daten löschen</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Data</source>
+        <translation>Beispieldaten laden</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Namen</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Ablauf</translation>
+    </message>
+    <message>
+        <source>Your details are kept in this window but will not be there the next time the program starts.</source>
+        <translation>Ihre Angaben bleiben in diesem Fenster, sind beim nächsten Start des Programms aber nicht mehr da.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Word Files (*.doc)</source>
+        <translation>Word-Dateien (*.doc)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Save Results To Word File</source>
+        <translation>Als Word-Datei speichern</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Zurück</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Datei speichern</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite %1 ?</source>
+        <translation>Soll %1 wirklich überschrieben werden?</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Fertig.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Drucken...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Als PDF speichern...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Design wählen...</translation>
+    </message>
+</context>
+<context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>LibreOffice Writer konnte nicht wie gewohnt gestartet werden.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Bitte prüfen Sie, ob LibreOffice Writer auf diesem Computer installiert ist (unter Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Bitte öffnen Sie LibreOffice Writer wie gewohnt und prüfen Sie, ob sofort ein leeres Dokument erscheint, ohne störendes Fenster (etwa zur Dokumentwiederherstellung).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Bitte prüfen Sie, ob sich LibreOffice Writer bei einem Doppelklick auf eine DOC- oder DOCX-Datei ohne störende Meldungen öffnet.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice wird in /usr/lib/libreoffice/program und den anderen üblichen Ordnern gesucht. Für ein anderswo installiertes Office setzen Sie ZOZAVEVED_OFFICE_DIR auf dessen program-Ordner.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeOptions</name>
+    <message>
+        <source>Start from the example wedding; the detail options override it.</source>
+        <translation>Mit der Beispielhochzeit beginnen; die Angaben-Optionen ersetzen deren Werte.</translation>
+    </message>
+    <message>
+        <source>The document to write (Word 97-2003).</source>
+        <translation>Das zu schreibende Dokument (Word 97-2003).</translation>
+    </message>
+    <message>
+        <source>Also write a picture of the page (.png or .bmp).</source>
+        <translation>Auch ein Bild der Seite schreiben (.png oder .bmp).</translation>
+    </message>
+    <message>
+        <source>Write the invitation as a PDF for printing (with -o, both are written).</source>
+        <translation>Die Einladung als PDF zum Drucken schreiben (mit -o werden beide geschrieben).</translation>
+    </message>
+    <message>
+        <source>The language of the card&apos;s own words: en (English, the default), es, fr, de, it, pt, ru.</source>
+        <translation>Die Sprache der festen Texte der Karte: en (Englisch, Standard), es, fr, de, it, pt, ru.</translation>
+    </message>
+    <message>
+        <source>Make one invitation for each row of the CSV file.</source>
+        <translation>Eine Einladung für jede Zeile der CSV-Datei erstellen.</translation>
+    </message>
+    <message>
+        <source>Batch: where invitation-001.doc, invitation-002.doc ... go.</source>
+        <translation>Stapel: wohin invitation-001.doc, invitation-002.doc ... kommen.</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.png ...</source>
+        <translation>Stapel: auch invitation-001.png ... schreiben</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.pdf ...</source>
+        <translation>Stapel: auch invitation-001.pdf ... schreiben</translation>
+    </message>
+    <message>
+        <source>Batch: also write one PDF with every invitation as a page, in row order.</source>
+        <translation>Stapel: auch ein PDF mit jeder Einladung als Seite schreiben, in der Reihenfolge der Zeilen.</translation>
+    </message>
+    <message>
+        <source>Batch: worker processes, each with an office of its own (default: one a processor core).</source>
+        <translation>Stapel: Arbeitsprozesse, jeder mit eigener Office-Instanz (Standard: einer je Prozessorkern).</translation>
+    </message>
+    <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+        <translation>Füllt die Vorlage der Hochzeitseinladung aus und speichert sie als Word-97-2003-Dokument.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+    </message>
+    <message>
+        <source>
+One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
+empty detail removes its phrase. Every TEXT is used exactly as typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
+</source>
+        <translation>
+Eine Einladung braucht -o oder --pdf oder beides. Eine nicht angegebene Angabe ist leer, und
+eine leere Angabe entfernt ihren Platzhalter. Jeder TEXT wird genau so verwendet, wie er getippt ist.
+
+Die Angabendatei ist CSV (RFC 4180, UTF-8) mit einer Kopfzeile, die die acht Spalten
+%1 in beliebiger Reihenfolge nennt.
+Eine Spalte &quot;Wording&quot; kann je Zeile den Sprachcode angeben.
+
+Eine vorhandene Datei wird erst ersetzt, wenn ihre neue Fassung vollständig ist.
+Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
+2 bei falscher Befehlszeile, 130, wenn ein Stapel unterbrochen wurde.
+</translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: %1.</translation>
+    </message>
+</context>
+</TS>

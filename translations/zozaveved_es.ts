@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Elegir diseño</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta (EE. UU.)</translation>
+    </message>
+</context>
+<context>
+    <name>DetailTable</name>
+    <message>
+        <source>Bride&apos;s Name:</source>
+        <translation>Nombre de la novia:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s name</source>
+        <translation>el nombre de la novia</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Name:</source>
+        <translation>Nombre del novio:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s name</source>
+        <translation>el nombre del novio</translation>
+    </message>
+    <message>
+        <source>Bride&apos;s Parent:</source>
+        <translation>Padres de la novia:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s parents</source>
+        <translation>los padres de la novia</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Parent:</source>
+        <translation>Padres del novio:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s parents</source>
+        <translation>los padres del novio</translation>
+    </message>
+    <message>
+        <source>Wedding Date:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>the wedding date</source>
+        <translation>la fecha de la boda</translation>
+    </message>
+    <message>
+        <source>Wedding Year:</source>
+        <translation>Año:</translation>
+    </message>
+    <message>
+        <source>the wedding year</source>
+        <translation>el año de la boda</translation>
+    </message>
+    <message>
+        <source>Wedding Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>the wedding time</source>
+        <translation>la hora de la boda</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lugar:</translation>
+    </message>
+    <message>
+        <source>the wedding location</source>
+        <translation>el lugar de la boda</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Start Creating Template</source>
+        <translation>Crear la invitación</translation>
+    </message>
+    <message>
+        <source>Clear/Reset Data</source>
+        <translation>Borrar los datos</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Data</source>
+        <translation>Cargar datos de ejemplo</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nombres</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Your details are kept in this window but will not be there the next time the program starts.</source>
+        <translation>Sus datos se conservan en esta ventana, pero no estarán la próxima vez que se inicie el programa.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Word Files (*.doc)</source>
+        <translation>Archivos de Word (*.doc)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Save Results To Word File</source>
+        <translation>Guardar como archivo de Word</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Atrás</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar archivo</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite %1 ?</source>
+        <translation>¿Seguro que desea sobrescribir %1?</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Hecho.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Elegir diseño...</translation>
+    </message>
+</context>
+<context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>No se pudo iniciar LibreOffice Writer con normalidad.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Asegúrese de que LibreOffice Writer está instalado en este equipo (en Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Abra LibreOffice Writer con normalidad y asegúrese de que se abre enseguida un documento en blanco, sin ninguna ventana que lo interrumpa (como la de recuperación de documentos).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Asegúrese de que, al hacer doble clic en un archivo DOC o DOCX, LibreOffice Writer se abre con normalidad y sin mensajes que lo interrumpan.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice se busca en /usr/lib/libreoffice/program y en las demás carpetas habituales. Si está instalado en otro lugar, defina ZOZAVEVED_OFFICE_DIR con su carpeta program.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeOptions</name>
+    <message>
+        <source>Start from the example wedding; the detail options override it.</source>
+        <translation>Partir de la boda de ejemplo; las opciones de datos la modifican.</translation>
+    </message>
+    <message>
+        <source>The document to write (Word 97-2003).</source>
+        <translation>El documento que se escribe (Word 97-2003).</translation>
+    </message>
+    <message>
+        <source>Also write a picture of the page (.png or .bmp).</source>
+        <translation>Escribir también una imagen de la página (.png o .bmp).</translation>
+    </message>
+    <message>
+        <source>Write the invitation as a PDF for printing (with -o, both are written).</source>
+        <translation>Escribir la invitación como PDF para imprimir (con -o se escriben ambos).</translation>
+    </message>
+    <message>
+        <source>The language of the card&apos;s own words: en (English, the default), es, fr, de, it, pt, ru.</source>
+        <translation>El idioma de los textos fijos de la tarjeta: en (inglés, por defecto), es, fr, de, it, pt, ru.</translation>
+    </message>
+    <message>
+        <source>Make one invitation for each row of the CSV file.</source>
+        <translation>Crear una invitación por cada fila del archivo CSV.</translation>
+    </message>
+    <message>
+        <source>Batch: where invitation-001.doc, invitation-002.doc ... go.</source>
+        <translation>Lote: dónde van invitation-001.doc, invitation-002.doc ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.png ...</source>
+        <translation>Lote: escribir también invitation-001.png ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.pdf ...</source>
+        <translation>Lote: escribir también invitation-001.pdf ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write one PDF with every invitation as a page, in row order.</source>
+        <translation>Lote: escribir también un PDF con cada invitación como una página, en el orden de las filas.</translation>
+    </message>
+    <message>
+        <source>Batch: worker processes, each with an office of its own (default: one a processor core).</source>
+        <translation>Lote: procesos de trabajo, cada uno con su propia oficina (por defecto: uno por núcleo del procesador).</translation>
+    </message>
+    <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+        <translation>Rellena la plantilla de la invitación de boda y la guarda como documento de Word 97-2003.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+    </message>
+    <message>
+        <source>
+One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
+empty detail removes its phrase. Every TEXT is used exactly as typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
+</source>
+        <translation>
+Una invitación necesita -o o --pdf, o ambos. Un dato que no se da queda vacío, y un dato
+vacío elimina su frase. Cada TEXTO se usa exactamente como se escribe.
+
+El archivo de datos es CSV (RFC 4180, UTF-8) con una fila de encabezado que nombra las ocho columnas
+%1 en cualquier orden.
+Una columna opcional &quot;Wording&quot; da el código de idioma de cada fila.
+
+Un archivo existente solo se sustituye cuando su nueva versión está completa.
+Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
+2 si la línea de órdenes es incorrecta, 130 si se interrumpió un lote.
+</translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Los datos son demasiado largos para la invitación. Acorte: %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Choisir le modèle</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papier :</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Lettre US</translation>
+    </message>
+</context>
+<context>
+    <name>DetailTable</name>
+    <message>
+        <source>Bride&apos;s Name:</source>
+        <translation>Nom de la mariée :</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s name</source>
+        <translation>le nom de la mariée</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Name:</source>
+        <translation>Nom du marié :</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s name</source>
+        <translation>le nom du marié</translation>
+    </message>
+    <message>
+        <source>Bride&apos;s Parent:</source>
+        <translation>Parents de la mariée :</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s parents</source>
+        <translation>les parents de la mariée</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Parent:</source>
+        <translation>Parents du marié :</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s parents</source>
+        <translation>les parents du marié</translation>
+    </message>
+    <message>
+        <source>Wedding Date:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>the wedding date</source>
+        <translation>la date du mariage</translation>
+    </message>
+    <message>
+        <source>Wedding Year:</source>
+        <translation>Année :</translation>
+    </message>
+    <message>
+        <source>the wedding year</source>
+        <translation>l’année du mariage</translation>
+    </message>
+    <message>
+        <source>Wedding Time:</source>
+        <translation>Heure :</translation>
+    </message>
+    <message>
+        <source>the wedding time</source>
+        <translation>l’heure du mariage</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Lieu :</translation>
+    </message>
+    <message>
+        <source>the wedding location</source>
+        <translation>le lieu du mariage</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Start Creating Template</source>
+        <translation>Créer l’invitation</translation>
+    </message>
+    <message>
+        <source>Clear/Reset Data</source>
+        <translation>Effacer les données</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Data</source>
+        <translation>Charger l’exemple</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Noms</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programme</translation>
+    </message>
+    <message>
+        <source>Your details are kept in this window but will not be there the next time the program starts.</source>
+        <translation>Vos informations restent dans cette fenêtre, mais ne seront plus là au prochain démarrage du programme.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Word Files (*.doc)</source>
+        <translation>Fichiers Word (*.doc)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom :</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Agrandir</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Réduire</translation>
+    </message>
+    <message>
+        <source>Save Results To Word File</source>
+        <translation>Enregistrer en fichier Word</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Retour</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Enregistrer le fichier</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite %1 ?</source>
+        <translation>Voulez-vous vraiment remplacer %1 ?</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Terminé.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Enregistrer en PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Choisir le modèle...</translation>
+    </message>
+</context>
+<context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>LibreOffice Writer n’a pas pu être lancé normalement.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Vérifiez que LibreOffice Writer est installé sur cet ordinateur (sous Debian : sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Ouvrez LibreOffice Writer normalement et vérifiez qu’un document vierge s’ouvre aussitôt, sans fenêtre qui l’interrompe (comme la récupération de documents).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Vérifiez qu’un double-clic sur un fichier DOC ou DOCX ouvre LibreOffice Writer normalement, sans message qui l’interrompe.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. LibreOffice est cherché dans /usr/lib/libreoffice/program et les autres dossiers habituels. S’il est installé ailleurs, donnez à ZOZAVEVED_OFFICE_DIR le chemin de son dossier program.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeOptions</name>
+    <message>
+        <source>Start from the example wedding; the detail options override it.</source>
+        <translation>Partir du mariage d’exemple ; les options des informations le modifient.</translation>
+    </message>
+    <message>
+        <source>The document to write (Word 97-2003).</source>
+        <translation>Le document à écrire (Word 97-2003).</translation>
+    </message>
+    <message>
+        <source>Also write a picture of the page (.png or .bmp).</source>
+        <translation>Écrire aussi une image de la page (.png ou .bmp).</translation>
+    </message>
+    <message>
+        <source>Write the invitation as a PDF for printing (with -o, both are written).</source>
+        <translation>Écrire l’invitation en PDF pour l’impression (avec -o, les deux sont écrits).</translation>
+    </message>
+    <message>
+        <source>The language of the card&apos;s own words: en (English, the default), es, fr, de, it, pt, ru.</source>
+        <translation>La langue des textes fixes de la carte : en (anglais, par défaut), es, fr, de, it, pt, ru.</translation>
+    </message>
+    <message>
+        <source>Make one invitation for each row of the CSV file.</source>
+        <translation>Créer une invitation pour chaque ligne du fichier CSV.</translation>
+    </message>
+    <message>
+        <source>Batch: where invitation-001.doc, invitation-002.doc ... go.</source>
+        <translation>Lot : où vont invitation-001.doc, invitation-002.doc ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.png ...</source>
+        <translation>Lot : écrire aussi invitation-001.png ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.pdf ...</source>
+        <translation>Lot : écrire aussi invitation-001.pdf ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write one PDF with every invitation as a page, in row order.</source>
+        <translation>Lot : écrire aussi un PDF avec chaque invitation sur une page, dans l’ordre des lignes.</translation>
+    </message>
+    <message>
+        <source>Batch: worker processes, each with an office of its own (default: one a processor core).</source>
+        <translation>Lot : processus de travail, chacun avec sa propre suite bureautique (par défaut : un par cœur).</translation>
+    </message>
+    <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+        <translation>Remplit le modèle de faire-part de mariage et l’enregistre en document Word 97-2003.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+    </message>
+    <message>
+        <source>
+One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
+empty detail removes its phrase. Every TEXT is used exactly as typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
+</source>
+        <translation>
+Une invitation demande -o ou --pdf, ou les deux. Une information non donnée est vide, et une
+information vide retire sa phrase. Chaque TEXT est utilisé exactement tel qu’il est tapé.
+
+Le fichier des informations est un CSV (RFC 4180, UTF-8) dont la ligne d’en-tête nomme les huit colonnes
+%1 dans n’importe quel ordre.
+Une colonne facultative &quot;Wording&quot; donne le code de langue de chaque ligne.
+
+Un fichier existant n’est remplacé qu’une fois sa nouvelle version complète.
+Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’échec,
+2 si la ligne de commande est fausse, 130 si un lot a été interrompu.
+</translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Les informations sont trop longues pour tenir sur l’invitation. Veuillez raccourcir : %1.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,284 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>DesignGallery</name>
+    <message>
+        <source>Choose Design</source>
+        <translation>Escolher modelo</translation>
+    </message>
+    <message>
+        <source>Paper:</source>
+        <translation>Papel:</translation>
+    </message>
+    <message>
+        <source>US Letter</source>
+        <translation>Carta (EUA)</translation>
+    </message>
+</context>
+<context>
+    <name>DetailTable</name>
+    <message>
+        <source>Bride&apos;s Name:</source>
+        <translation>Nome da noiva:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s name</source>
+        <translation>o nome da noiva</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Name:</source>
+        <translation>Nome do noivo:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s name</source>
+        <translation>o nome do noivo</translation>
+    </message>
+    <message>
+        <source>Bride&apos;s Parent:</source>
+        <translation>Pais da noiva:</translation>
+    </message>
+    <message>
+        <source>the bride&apos;s parents</source>
+        <translation>os pais da noiva</translation>
+    </message>
+    <message>
+        <source>Groom&apos;s Parent:</source>
+        <translation>Pais do noivo:</translation>
+    </message>
+    <message>
+        <source>the groom&apos;s parents</source>
+        <translation>os pais do noivo</translation>
+    </message>
+    <message>
+        <source>Wedding Date:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>the wedding date</source>
+        <translation>a data do casamento</translation>
+    </message>
+    <message>
+        <source>Wedding Year:</source>
+        <translation>Ano:</translation>
+    </message>
+    <message>
+        <source>the wedding year</source>
+        <translation>o ano do casamento</translation>
+    </message>
+    <message>
+        <source>Wedding Time:</source>
+        <translation>Hora:</translation>
+    </message>
+    <message>
+        <source>the wedding time</source>
+        <translation>a hora do casamento</translation>
+    </message>
+    <message>
+        <source>Location:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>the wedding location</source>
+        <translation>o local do casamento</translation>
+    </message>
+</context>
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Start Creating Template</source>
+        <translation>Criar o convite</translation>
+    </message>
+    <message>
+        <source>Clear/Reset Data</source>
+        <translation>Limpar os dados</translation>
+    </message>
+    <message>
+        <source>Load Sample/Example Data</source>
+        <translation>Carregar dados de exemplo</translation>
+    </message>
+    <message>
+        <source>Names</source>
+        <translation>Nomes</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Programa</translation>
+    </message>
+    <message>
+        <source>Your details are kept in this window but will not be there the next time the program starts.</source>
+        <translation>Os seus dados ficam nesta janela, mas não estarão lá da próxima vez que o programa iniciar.</translation>
+    </message>
+</context>
+<context>
+    <name>Form2</name>
+    <message>
+        <source>Word Files (*.doc)</source>
+        <translation>Ficheiros do Word (*.doc)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <translation>Ficheiros PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>Zoom:</source>
+        <translation>Zoom:</translation>
+    </message>
+    <message>
+        <source>Zoom In</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom Out</source>
+        <translation>Reduzir</translation>
+    </message>
+    <message>
+        <source>Save Results To Word File</source>
+        <translation>Guardar como ficheiro do Word</translation>
+    </message>
+    <message>
+        <source>&lt; Back</source>
+        <translation>&lt; Voltar</translation>
+    </message>
+    <message>
+        <source>Save File</source>
+        <translation>Guardar ficheiro</translation>
+    </message>
+    <message>
+        <source>Are you sure you wish to overwrite %1 ?</source>
+        <translation>Tem a certeza de que quer substituir %1?</translation>
+    </message>
+    <message>
+        <source>Done.</source>
+        <translation>Concluído.</translation>
+    </message>
+    <message>
+        <source>Print...</source>
+        <translation>Imprimir...</translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Design...</source>
+        <translation>Escolher modelo...</translation>
+    </message>
+</context>
+<context>
+    <name>IsInstalled</name>
+    <message>
+        <source>A normal instance of LibreOffice Writer could not be created.</source>
+        <translation>Não foi possível iniciar o LibreOffice Writer normalmente.</translation>
+    </message>
+    <message>
+        <source>1. Please make sure LibreOffice Writer is installed on this computer (on Debian: sudo apt install libreoffice-writer-nogui).</source>
+        <translation>1. Confirme que o LibreOffice Writer está instalado neste computador (no Debian: sudo apt install libreoffice-writer-nogui).</translation>
+    </message>
+    <message>
+        <source>2. Please open LibreOffice Writer normally and make sure a blank document opens immediately without any interrupting window (such as a document recovery window).</source>
+        <translation>2. Abra o LibreOffice Writer normalmente e confirme que abre logo um documento em branco, sem nenhuma janela a interromper (como a de recuperação de documentos).</translation>
+    </message>
+    <message>
+        <source>3. Please make sure that when you double-click on a DOC or DOCX file that LibreOffice Writer opens normally without any interrupting messages.</source>
+        <translation>3. Confirme que, ao fazer duplo clique num ficheiro DOC ou DOCX, o LibreOffice Writer abre normalmente, sem mensagens a interromper.</translation>
+    </message>
+    <message>
+        <source>4. LibreOffice is looked for in /usr/lib/libreoffice/program and the other usual folders. For an office installed elsewhere, set ZOZAVEVED_OFFICE_DIR to its program folder.</source>
+        <translation>4. O LibreOffice é procurado em /usr/lib/libreoffice/program e nas outras pastas habituais. Se estiver instalado noutro sítio, defina ZOZAVEVED_OFFICE_DIR com a sua pasta program.</translation>
+    </message>
+</context>
+<context>
+    <name>MakeOptions</name>
+    <message>
+        <source>Start from the example wedding; the detail options override it.</source>
+        <translation>Partir do casamento de exemplo; as opções dos dados alteram-no.</translation>
+    </message>
+    <message>
+        <source>The document to write (Word 97-2003).</source>
+        <translation>O documento a escrever (Word 97-2003).</translation>
+    </message>
+    <message>
+        <source>Also write a picture of the page (.png or .bmp).</source>
+        <translation>Escrever também uma imagem da página (.png ou .bmp).</translation>
+    </message>
+    <message>
+        <source>Write the invitation as a PDF for printing (with -o, both are written).</source>
+        <translation>Escrever o convite como PDF para imprimir (com -o, são escritos ambos).</translation>
+    </message>
+    <message>
+        <source>The language of the card&apos;s own words: en (English, the default), es, fr, de, it, pt, ru.</source>
+        <translation>A língua dos textos fixos do cartão: en (inglês, predefinida), es, fr, de, it, pt, ru.</translation>
+    </message>
+    <message>
+        <source>Make one invitation for each row of the CSV file.</source>
+        <translation>Criar um convite para cada linha do ficheiro CSV.</translation>
+    </message>
+    <message>
+        <source>Batch: where invitation-001.doc, invitation-002.doc ... go.</source>
+        <translation>Lote: para onde vão invitation-001.doc, invitation-002.doc ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.png ...</source>
+        <translation>Lote: escrever também invitation-001.png ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write invitation-001.pdf ...</source>
+        <translation>Lote: escrever também invitation-001.pdf ...</translation>
+    </message>
+    <message>
+        <source>Batch: also write one PDF with every invitation as a page, in row order.</source>
+        <translation>Lote: escrever também um PDF com cada convite como página, pela ordem das linhas.</translation>
+    </message>
+    <message>
+        <source>Batch: worker processes, each with an office of its own (default: one a processor core).</source>
+        <translation>Lote: processos de trabalho, cada um com o seu próprio office (predefinição: um por núcleo).</translation>
+    </message>
+    <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+        <translation>Preenche o modelo do convite de casamento e guarda-o como documento Word 97-2003.
+
+  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
+                 [--wording CODE]
+  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+    </message>
+    <message>
+        <source>
+One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
+empty detail removes its phrase. Every TEXT is used exactly as typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
+%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
+</source>
+        <translation>
+Um convite precisa de -o ou --pdf, ou de ambos. Um dado não indicado fica vazio, e um dado
+vazio retira a sua frase. Cada TEXT é usado exatamente como foi escrito.
+
+O ficheiro de dados é CSV (RFC 4180, UTF-8) com uma linha de cabeçalho que nomeia as oito colunas
+%1 por qualquer ordem.
+Uma coluna opcional &quot;Wording&quot; dá o código da língua de cada linha.
+
+Um ficheiro existente só é substituído quando a nova versão estiver completa.
+Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
+2 se a linha de comandos está errada, 130 se um lote foi interrompido.
+</translation>
+    </message>
+</context>
+<context>
+    <name>WeddingInvitation</name>
+    <message>
+        <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
+        <translation>Os dados são demasiado longos para caber no convite. Encurte: %1.</translation>
+    </message>
+</context>
+</TS>
