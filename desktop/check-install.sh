@@ -161,12 +161,15 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     while read -r needed; do
       [ -n "$needed" ] || continue
       name=${needed%% *}
-      given=$(tr ',' '\n' <<<"$depends" | sed 's/^ *//' | grep -E "^$name( |\$)" | head -n 1)
+      given=""
+      while read -r item; do
+        if [ "${item%% *}" = "$name" ]; then given=$item; break; fi
+      done < <(tr ',' '\n' <<<"$depends" | sed 's/^ *//')
       if [ -z "$given" ]; then
         fail "Depends lacks $needed"
       elif [[ "$needed" == *"("* ]]; then
         read -r need_op need_version < <(sed 's/.*(\(.*\)).*/\1/' <<<"$needed")
-        read -r given_op given_version < <(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$given")
+        read -r given_op given_version < <(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$given") || true
         if [ -z "$given_version" ] || ! dpkg --compare-versions "$given_version" ge "$need_version" \
             || { [ "$need_op" = ">>" ] && [ "$given_op" != ">>" ] \
                  && dpkg --compare-versions "$given_version" eq "$need_version"; }; then

@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -35,8 +34,9 @@ QString standardErrorOfAStart(const ConsoleCase& start)
     program.start(ZOZAVEVED_PROGRAM);
     if (!program.waitForStarted())
         return "not started: " + program.errorString();
-    while (QDir(temp).isEmpty() && program.state() == QProcess::Running)
-        QThread::msleep(5);
+    // Waiting on the process is what notices that it has ended by itself.
+    while (QDir(temp).isEmpty() && !program.waitForFinished(5)) {
+    }
     if (program.state() == QProcess::Running)
         ::kill(pid_t(program.processId()), SIGTERM);
     program.waitForFinished(-1);
