@@ -15,11 +15,12 @@
 int main(int argc, char* argv[])
 {
     // Qt's notices (such as an unset XDG_RUNTIME_DIR) tell a user nothing that matters, so
-    // they stay quiet; its errors still show, and so does why no platform plugin could be
-    // loaded, the one notice that comes before a failed start. QT_LOGGING_RULES is read after
-    // these rules, so it can turn the notices back on.
-    QLoggingCategory::setFilterRules(QStringLiteral(
-        "*.debug=false\n*.info=false\n*.warning=false\nqt.qpa.plugin.warning=true"));
+    // they stay quiet; its errors still show, and so does why the windows cannot be shown
+    // (no platform plugin, no display), which comes before a failed start. QT_LOGGING_RULES
+    // is read after these rules, so it can turn the notices back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false\n"
+                                                    "qt.qpa.plugin.warning=true\n"
+                                                    "qt.qpa.xcb.warning=true"));
     QApplication application(argc, argv);
     // Before anything that takes time: an end requested while the office loads is a clean end.
     ProgramEnd::endOnTermination();

@@ -167,7 +167,7 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
         fail "Depends lacks $needed"
       elif [[ "$needed" == *"("* ]]; then
         read -r need_op need_version < <(sed 's/.*(\(.*\)).*/\1/' <<<"$needed")
-        read -r given_op given_version < <(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$given")
+        read -r given_op given_version < <(sed -n 's/.*(\(.*\)).*/\1/p' <<<"$given") || true
         if [ -z "$given_version" ] || ! dpkg --compare-versions "$given_version" ge "$need_version" \
             || { [ "$need_op" = ">>" ] && [ "$given_op" != ">>" ] \
                  && dpkg --compare-versions "$given_version" eq "$need_version"; }; then

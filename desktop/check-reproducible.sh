@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the Debian package twice from one source tree, in two fresh folders, one after the
 # other and with another umask and time zone, and checks that the two packages are the same
-# byte for byte. Only what the package holds is built.
+# byte for byte. Only what the package holds is built. CPack gives the archive's members the
+# modes that the umask allows, so it runs under 0022, as Debian's own tools write them.
 #
 # Usage: check-reproducible.sh SOURCE_DIR WORK_DIR
 # WORK_DIR is emptied first, so it must be a folder that this script made (or none yet).
@@ -35,7 +36,7 @@ build_package() {
     cmake -S "$source_dir" -B "$folder" -DCMAKE_BUILD_TYPE=Release \
           -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON \
       && cmake --build "$folder" -j "$jobs" --target zozaveved_package_files \
-      && (cd "$folder" && cpack -G DEB -B "$folder/package")
+      && (cd "$folder" && umask 0022 && cpack -G DEB -B "$folder/package")
   } >"$log" 2>&1 || { tail -n 40 "$log" >&2; echo "FAIL: build $name" >&2; exit 1; }
   local debs=("$folder"/package/zozaveved_*.deb)
   [ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] \

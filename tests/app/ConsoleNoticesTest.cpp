@@ -3,7 +3,6 @@
 
 #include <QDir>
 #include <QProcess>
-#include <QThread>
 #include <gtest/gtest.h>
 #include <signal.h>
 
@@ -24,7 +23,12 @@ QString standardErrorOfAStart(const ConsoleCase& start)
     const QString temp = TestEnvironment::newFolder("temp");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove("XDG_RUNTIME_DIR");
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
     environment.remove("QT_LOGGING_RULES");
+    // No display, whatever the machine that runs the tests has.
+    environment.remove("DISPLAY");
+    environment.remove("WAYLAND_DISPLAY");
     if (!start.loggingRules.isEmpty())
         environment.insert("QT_LOGGING_RULES", start.loggingRules);
     environment.insert("QT_QPA_PLATFORM", start.platform);
@@ -56,6 +60,9 @@ TEST(ConsoleNotices, QtNoticesAreQuietUnlessAskedForAndAFailedStartSaysWhy)
         {"a platform that cannot be loaded", "no-such-platform", "",
          {"Could not find the Qt platform plugin \"no-such-platform\"",
           "no Qt platform plugin could be initialized"},
+         {runtimeNotice}},
+        {"no display to show the windows on", "xcb", "",
+         {"could not connect to display", "no Qt platform plugin could be initialized"},
          {runtimeNotice}},
     };
     for (const ConsoleCase& start : cases) {
