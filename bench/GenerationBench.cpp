@@ -36,6 +36,16 @@ public:
 
 CountingMessageBoxes boxes;
 
+// What the program does while the user reads the preview: the next template is prepared, the
+// documents done with are closed.
+void readForAMoment()
+{
+    QElapsedTimer reading;
+    reading.start();
+    while (reading.elapsed() < 400)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
 void BM_ClickToPreviewShown(benchmark::State& state)
 {
     Form1& details = Forms::form1();
@@ -50,10 +60,7 @@ void BM_ClickToPreviewShown(benchmark::State& state)
             break;
         }
         // The user reads the invitation for a moment, then goes back, which deletes the document.
-        QElapsedTimer reading;
-        reading.start();
-        while (reading.elapsed() < 400)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        readForAMoment();
         preview.PushButton8->click();
         state.ResumeTiming();
     }
@@ -78,10 +85,7 @@ void BM_DesignChosenToPreviewShown(benchmark::State& state)
             state.SkipWithError(qPrintable("no preview: " + boxes.last));
             break;
         }
-        QElapsedTimer reading;
-        reading.start();
-        while (reading.elapsed() < 400)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        readForAMoment();
         state.ResumeTiming();
     }
     preview.PushButton8->click();
