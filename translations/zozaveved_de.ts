@@ -280,5 +280,9 @@ Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (etwa %2 Zeichen passen)</translation>
+    </message>
 </context>
 </TS>

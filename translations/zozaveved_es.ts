@@ -280,5 +280,9 @@ Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>Los datos son demasiado largos para la invitación. Acorte: %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (caben unos %2 caracteres)</translation>
+    </message>
 </context>
 </TS>

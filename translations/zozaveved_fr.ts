@@ -280,5 +280,9 @@ Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’éch
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>Les informations sont trop longues pour tenir sur l’invitation. Veuillez raccourcir : %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (environ %2 caractères tiennent)</translation>
+    </message>
 </context>
 </TS>

@@ -280,5 +280,9 @@ Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscit
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>I dati sono troppo lunghi per stare sull’invito. Accorcia: %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (ci stanno circa %2 caratteri)</translation>
+    </message>
 </context>
 </TS>

@@ -280,5 +280,9 @@ Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>Os dados são demasiado longos para caber no convite. Encurte: %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (cabem cerca de %2 caracteres)</translation>
+    </message>
 </context>
 </TS>

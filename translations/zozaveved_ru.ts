@@ -280,5 +280,9 @@ Exit status: 0 when every invitation was made, 1 when something failed,
         <source>The details are too long to fit on the invitation. Please shorten: %1.</source>
         <translation>Данные слишком длинные и не помещаются на приглашении. Сократите: %1.</translation>
     </message>
+    <message>
+        <source>%1 (about %2 characters fit)</source>
+        <translation>%1 (помещается около %2 символов)</translation>
+    </message>
 </context>
 </TS>

@@ -130,6 +130,7 @@ TEST_F(Generation, ARefusalAndTheStartUpMessageSpeakTheUsersLanguage)
     EXPECT_TRUE(boxes.shown[0].text.startsWith("Die Angaben sind zu lang für die Einladung. Bitte kürzen Sie: "))
         << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(boxes.shown[0].text.contains("Wedding")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains("Zeichen passen)")) << boxes.shown[0].text.toStdString();
 
     Translations::install(QLocale("ru_RU"));
     const QString russian = IsInstalled::WordUnavailableMessage();
