@@ -6,7 +6,6 @@
 #include "base/Files.h"
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
-#include "base/Settings.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
@@ -121,7 +120,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
     // version does not know gives the template's own English.
     step.run(178, [&] {
         started(session).takeTemplate(templatePath);
-        session->applyWording(Wording::namedOrEnglish(Settings::ReadSetting("Wording", Wording::English)).code());
+        session->applyWording(Wording::stored().code());
     });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:

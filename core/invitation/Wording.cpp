@@ -1,6 +1,7 @@
 #include "core/invitation/Wording.h"
 
 #include "base/Failure.h"
+#include "base/Settings.h"
 
 #include <QRegularExpression>
 
@@ -150,4 +151,18 @@ QList<Find> Wording::searches() const
         all.append(search);
     }
     return all;
+}
+
+namespace {
+const char* const WordingKey = "Wording";
+}  // namespace
+
+Wording Wording::stored()
+{
+    return namedOrEnglish(Settings::ReadSetting(WordingKey, English));
+}
+
+void Wording::store() const
+{
+    Settings::WriteSetting(WordingKey, mCode);
 }

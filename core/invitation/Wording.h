@@ -33,6 +33,10 @@ public:
     static Wording named(const QString& code);
     // English for an empty or unknown code (a stored choice from another version, say).
     static Wording namedOrEnglish(const QString& code);
+    // As the settings key `Wording` keeps it: English when none, or an unknown one, is stored.
+    static Wording stored();
+    // Written to the settings store; throws a Failure when it cannot be written.
+    void store() const;
     // "Known wordings: en (English), es (Español), ..." for messages.
     static QString knownList();
 

@@ -6,7 +6,6 @@
 #include "base/MessageBoxes.h"
 #include "base/ProgramEnd.h"
 #include "base/ProgramFiles.h"
-#include "base/Settings.h"
 #include "base/Twips.h"
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/Wording.h"
@@ -33,9 +32,6 @@
 #include <QScrollBar>
 
 namespace {
-
-// The settings key of the language of the card's fixed words.
-const char* const WordingKey = "Wording";
 
 const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
 const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
@@ -393,7 +389,7 @@ void Form2::mnuChooseDesign_Click()
     std::optional<CardStyle> chosen;
     QString wording;
     choose.run(100, [&] {
-        DesignGallery gallery(mCardStyle, Settings::ReadSetting(WordingKey, Wording::English), mThumbnail, this);
+        DesignGallery gallery(mCardStyle, Wording::stored().code(), mThumbnail, this);
         if (gallery.exec() == QDialog::Accepted) {
             chosen = gallery.chosen();
             wording = gallery.wording();
@@ -409,7 +405,7 @@ void Form2::applyDesign(const CardStyle& style, const QString& wording)
     choose.run(102, [&] {
         style.store();
         if (!wording.isEmpty())
-            Settings::WriteSetting(WordingKey, wording);
+            Wording::named(wording).store();
     });
     choose.run(104, [&] {
         if (mRemake)
