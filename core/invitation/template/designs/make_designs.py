@@ -382,7 +382,7 @@ def write(path, text, check):
     """Writes the file; with check, only tells whether it differs from what is there."""
     if check:
         if not path.exists() or path.read_text(encoding="utf-8") != text:
-            print(f"{path.name} is not what the script writes: run make_designs.py", file=sys.stderr)
+            print(f"{path.name} is not what the script writes: run {Path(sys.argv[0]).name}", file=sys.stderr)
             return False
         return True
     path.write_text(text, encoding="utf-8")
