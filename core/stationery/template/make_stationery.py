@@ -86,6 +86,7 @@ class Sheet:
 SHEETS = [Sheet("letter", 15840, 12240, 7200, 5040), Sheet("a4", 16838, 11906, 8391, 5953)]
 CARD_CLEARANCE = 360  # artwork stays 1/4 in inside a card's cut lines
 PRINTABLE = 360       # an outer cut line closer to the sheet's edge than this would not print
+REPLY_TEXT_HEIGHT = 2300  # a reply card's text in English, about, twips
 
 # --------------------------------------------------------------------------
 # Artwork pieces: a piece is a list of strokes that make one shape (a ring is two)
@@ -223,7 +224,7 @@ def botanical_design():
     styles = {
         "Return": style(size=9, **text),
         "Addressee": style(b.FACE, 15, b.EUCALYPTUS, italic=True, after=2),
-        "Address": style(size=12, after=0, **text),
+        "Address": style(size=12, after=1.5, **text),
         **reply_styles(style(size=11, italic=True, **text),
                        style(b.FACE, 12, b.EUCALYPTUS, italic=True),
                        style(size=11, **text), b.SAGE),
@@ -369,7 +370,8 @@ def reply_layout(design, sheet):
     motif = design.motif()
     motif_top = round(inset + 300 * scale)
     frame_x = round(cw * 0.15)
-    frame_y = round(motif_top + bounds(motif)[3] * scale + 330 * scale)
+    # the text keeps its size on a larger card: half the room it leaves goes above it
+    frame_y = round(motif_top + bounds(motif)[3] * scale + 330 * scale + (scale - 1) * REPLY_TEXT_HEIGHT / 2)
     art, frames = [], []
     for number, (cx, cy) in enumerate(cards, 1):
         pieces = transformed(design.border(cw - 2 * inset, ch - 2 * inset),
