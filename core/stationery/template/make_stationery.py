@@ -517,61 +517,7 @@ DESCRIPTIONS = {
 }
 
 
-def document(design, layout, title):
-    styles = sheet_styles(design, layout)
-    faces = "\n".join(
-        f'    <style:font-face style:name="{face}" svg:font-family="&apos;{face}&apos;"'
-        f' style:font-family-generic="{generic}" style:font-pitch="variable"/>'
-        for face, generic in design.faces if any(s["face"] == face for s in styles.values())
-        or face == design.faces[0][0])
-    width, height = layout.page
-    pen_holder = type("Pens", (), {"PENS": design.pens})
-    return f'''<?xml version="1.0" encoding="UTF-8"?>
-<!--
-  Stationery template: {title}, {design.title} design.
-  Written by make_stationery.py: change it there, not here.
-
-  One sheet: {DESCRIPTIONS[layout.kind]}.
-  The body is one paragraph ("Sheet") that holds every shape, anchored to it and placed
-  from the page's top-left corner, back to front; the program repeats it once a guest.
--->
-<office:document
-    xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-    xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-    xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-    xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
-    xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-    xmlns:xlink="http://www.w3.org/1999/xlink"
-    xmlns:dc="http://purl.org/dc/elements/1.1/"
-    xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0"
-    xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
-    office:version="1.3"
-    office:mimetype="application/vnd.oasis.opendocument.text">
-
-  <office:meta>
-    <dc:title>{title}</dc:title>
-  </office:meta>
-
-  <office:font-face-decls>
-{faces}
-  </office:font-face-decls>
-
-  <office:styles>
-    <draw:stroke-dash draw:name="Cut_20_line" draw:display-name="Cut line" draw:style="rect"
-                      draw:dots1="1" draw:dots1-length="4pt" draw:distance="3pt"/>
-
-    <style:default-style style:family="graphic">
-      <style:graphic-properties fo:wrap-option="no-wrap" draw:shadow="hidden" style:flow-with-text="false"/>
-      <style:text-properties style:font-name="{design.faces[0][0]}" fo:language="en" fo:country="US"/>
-    </style:default-style>
-
-    <style:default-style style:family="paragraph">
-      <style:paragraph-properties fo:orphans="2" fo:widows="2" style:writing-mode="page"/>
-      <style:text-properties style:font-name="{design.faces[0][0]}" fo:font-size="11pt"
-                             fo:language="en" fo:country="US" fo:hyphenate="false"/>
-    </style:default-style>
-
-    <!-- The sheet's paragraph: small enough never to push onto another page. -->
+SHEET_STYLES = """    <!-- The sheet's paragraph: small enough never to push onto another page. -->
     <style:style style:name="Sheet" style:family="paragraph" style:class="text">
       <style:paragraph-properties fo:margin-top="0pt" fo:margin-bottom="0pt" fo:line-height="100%"/>
       <style:text-properties fo:font-size="1pt"/>
@@ -580,72 +526,25 @@ def document(design, layout, title):
                  style:class="text">
       <style:paragraph-properties fo:break-before="page"/>
     </style:style>
+"""
 
-{chr(10).join(style_xml(name, s) for name, s in styles.items())}
 
-    <style:style style:name="Frame" style:family="graphic">
-      <style:graphic-properties text:anchor-type="paragraph" svg:x="0pt" svg:y="0pt"
-                                style:wrap="parallel" style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="top" style:vertical-rel="paragraph-content"
-                                style:horizontal-pos="center" style:horizontal-rel="paragraph-content"
-                                fo:padding="0pt" fo:border="none"/>
-    </style:style>
-  </office:styles>
+def document(design, layout, title):
+    styles = sheet_styles(design, layout)
+    faces = [(face, generic) for i, (face, generic) in enumerate(design.faces)
+             if i == 0 or any(s["face"] == face for s in styles.values())]
+    comment = f"""  Stationery template: {title}, {design.title} design.
+  Written by make_stationery.py: change it there, not here.
 
-  <office:automatic-styles>
-    <style:page-layout style:name="pm1">
-      <style:page-layout-properties fo:page-width="{pt(width)}" fo:page-height="{pt(height)}"
-                                    style:print-orientation="landscape"
-                                    fo:margin-top="18pt" fo:margin-bottom="18pt"
-                                    fo:margin-left="18pt" fo:margin-right="18pt"
-                                    style:writing-mode="lr-tb"/>
-    </style:page-layout>
-
-    <style:style style:name="fr1" style:family="graphic" style:parent-style-name="Frame">
-      <style:graphic-properties fo:margin-left="0pt" fo:margin-right="0pt"
-                                fo:margin-top="0pt" fo:margin-bottom="0pt"
-                                style:wrap="run-through" style:run-through="foreground"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"
-                                draw:fill="none" fo:background-color="transparent"
-                                style:background-transparency="100%"
-                                fo:padding="0pt" fo:border="none"
-                                draw:textarea-vertical-align="top"/>
-    </style:style>
-
-    <style:style style:name="cut" style:family="graphic">
-      <style:graphic-properties draw:stroke="dash" draw:stroke-dash="Cut_20_line"
-                                svg:stroke-width="0.75pt" svg:stroke-color="#999999"
-                                draw:fill="none"
-                                style:wrap="run-through" style:run-through="background"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"/>
-    </style:style>
-
-    <style:style style:name="art" style:family="graphic">
-      <style:graphic-properties style:wrap="run-through" style:run-through="background"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"/>
-    </style:style>
-{make_designs.pens_xml(pen_holder)}
-  </office:automatic-styles>
-
-  <office:master-styles>
-    <style:master-page style:name="Standard" style:page-layout-name="pm1"/>
-  </office:master-styles>
-
-  <office:body>
-    <office:text>
-      <text:p text:style-name="Sheet">
+  One sheet: {DESCRIPTIONS[layout.kind]}.
+  The body is one paragraph ("Sheet") that holds every shape, anchored to it and placed
+  from the page's top-left corner, back to front; the program repeats it once a guest.
+"""
+    paragraph_styles = SHEET_STYLES + "\n" + "\n".join(style_xml(name, s) for name, s in styles.items())
+    text = f"""      <text:p text:style-name="Sheet">
 {sheet_xml(design, layout, "        ")}
-      </text:p>
-    </office:text>
-  </office:body>
-</office:document>
-'''
+      </text:p>"""
+    return make_designs.document_xml(comment, title, faces, paragraph_styles, design.pens, layout.page, text)
 
 
 def geometry(design, layout):
