@@ -106,12 +106,10 @@ def transformed(pieces, f):
     return [[s.moved(f) for s in piece] for piece in pieces]
 
 
-def placed(pieces, x, y, scale=1.0, anchor="top"):
-    """The pieces scaled and moved so that the middle of their top edge (anchor "top") or
-    their top-left corner (anchor "top-left") lands on (x, y)."""
+def placed(pieces, x, y, scale=1.0):
+    """The pieces scaled and moved so that the middle of their top edge lands on (x, y)."""
     x0, y0, x1, _ = bounds(pieces)
-    ox = (x0 + x1) / 2 if anchor == "top" else x0
-    return transformed(pieces, lambda p: (x + (p[0] - ox) * scale, y + (p[1] - y0) * scale))
+    return transformed(pieces, lambda p: (x + (p[0] - (x0 + x1) / 2) * scale, y + (p[1] - y0) * scale))
 
 
 def ornament_pieces(shapes, pen):
@@ -209,7 +207,6 @@ def classic_design():
 
 def botanical_design():
     b = botanical
-    pens = dict(b.PENS)
 
     def motif():
         return placed(pieces_of(b.sprig()), 0, 0, 0.8)
@@ -229,7 +226,7 @@ def botanical_design():
                        style(b.FACE, 12, b.EUCALYPTUS, italic=True),
                        style(size=11, **text), b.SAGE),
     }
-    return Design("botanical", b.DISPLAY_NAME, b.FACES, pens, styles, motif, column, border)
+    return Design("botanical", b.DISPLAY_NAME, b.FACES, dict(b.PENS), styles, motif, column, border)
 
 
 def art_deco_design():
@@ -254,7 +251,7 @@ def art_deco_design():
     styles = {
         "Return": style(size=8, after=1, **caps, **text),
         "Addressee": style(d.FACE, 14, d.INK, spacing=0.5, after=3),
-        "Address": style(size=11, spacing=0.8, caps=True, after=1, **{"face": d.FACE, "color": d.INK}),
+        "Address": style(size=11, spacing=0.8, caps=True, after=1, **text),
         **reply_styles(style(size=9, **caps, **text),
                        style(d.FACE, 12, d.INK, spacing=0.5),
                        style(size=9, **caps, **text), d.GOLD),
@@ -397,7 +394,7 @@ def strays(layout):
     def meet(a, b):
         return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
     pen_reach = 20  # half the widest pen, twips
-    frames = [(f.name, (f.rect[0], f.rect[1], f.rect[0] + f.rect[2], f.rect[1] + f.rect[3])) for f in layout.frames]
+    frames = [(f.name, (x, y, x + w, y + h)) for f in layout.frames for x, y, w, h in [f.rect]]
     art = [(name, tuple(v + pen_reach * sign for v, sign in zip(bounds([piece]), (-1, -1, 1, 1))))
            for name, pieces in layout.art for piece in pieces]
     problems = []
@@ -413,10 +410,6 @@ def strays(layout):
 
 # --------------------------------------------------------------------------
 # Writing
-
-
-def fmt(v):
-    return str(int(round(v)))
 
 
 def layers(pieces):
