@@ -219,7 +219,7 @@ def botanical_design():
 
     text = dict(face=b.FACE, color=b.INK)
     styles = {
-        "Return": style(size=9, **text),
+        "Return": style(size=9, after=1, **text),
         "Addressee": style(b.FACE, 15, b.EUCALYPTUS, italic=True, after=2),
         "Address": style(size=12, after=1.5, **text),
         **reply_styles(style(size=11, italic=True, **text),
