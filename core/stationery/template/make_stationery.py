@@ -86,7 +86,7 @@ class Sheet:
 SHEETS = [Sheet("letter", 15840, 12240, 7200, 5040), Sheet("a4", 16838, 11906, 8391, 5953)]
 CARD_CLEARANCE = 360  # artwork stays 1/4 in inside a card's cut lines
 PRINTABLE = 360       # an outer cut line closer to the sheet's edge than this would not print
-REPLY_TEXT_HEIGHT = 2300  # a reply card's text in English, about, twips
+REPLY_TEXT_HEIGHT = 2300  # about the height of a reply card's text in English, twips
 
 # --------------------------------------------------------------------------
 # Artwork pieces: a piece is a list of strokes that make one shape (a ring is two)
