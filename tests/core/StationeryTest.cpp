@@ -49,6 +49,8 @@ QByteArray guestList(int count)
         "Herr und Frau Maximilian von Hohenzollern-Sigmaringen",
         "श्री राजेश कुमार शर्मा",
         "The Honourable Lady Philippa Georgiana Fitzwilliam-Montgomery",
+        "<b>not bold</b> &amp; Anna & Bob $1 $& \\1 %1 %%",
+        "Café ♥ Zoë “Smart” ’curly’ 'single' [Year] (open *star",
     };
     const QStringList addresses = {
         "221 Elm Street, Apt 4B\nSpringfield, IL 62704",
@@ -61,12 +63,17 @@ QByteArray guestList(int count)
         "Schloss Sigmaringen, Karl-Anton-Platz 8\n72488 Sigmaringen\nGermany",
         "12 महात्मा गांधी मार्ग\nनई दिल्ली 110001\nIndia",
         "The Manor House, Upper Slaughter Road\nBourton-on-the-Water, Cheltenham\nGloucestershire GL54 2JP\nUnited Kingdom",
+        "C:\\Users\\Ann\\file.doc; =1+1 @SUM(A1)\n{{address}} ^p \\n",
+        "Rue du Faubourg Saint-Honoré 55\n75008 Paris\nFrance",
     };
     QByteArray csv = "\xEF\xBB\xBFGuest;Address;Party\r\n";
     for (int g = 0; g < count; ++g) {
         const QString address = QString(addresses[g % addresses.size()]).replace("\"", "\"\"");
         const QString name = QString(names[g % names.size()]).replace("\"", "\"\"");
-        csv += QString("\"%1 %2\";\"%3\";%4\r\n").arg(name).arg(g + 1).arg(address).arg(g % 5 == 0 ? QString() : QString::number(g % 4 + 1)).toUtf8();
+        // In one pass: a value's own "%1" is no place for another.
+        csv += QString("\"%1 %2\";\"%3\";%4\r\n")
+                   .arg(name, QString::number(g + 1), address, g % 5 == 0 ? QString() : QString::number(g % 4 + 1))
+                   .toUtf8();
         if (g % 50 == 49)
             csv += ";;\r\n";  // the blank rows a spreadsheet leaves
     }
