@@ -153,7 +153,7 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
         bool makeable;
     };
     const Case cases[] = {
-        {"no list", "", "Without a guest list: blank reply cards and no envelopes.", "", true},
+        {"no list", "", "No guest list: blank reply cards, no envelopes.", "", true},
         {"one guest", "Guest,Address\n\"Ms. Amelia Hartley\",\"3 Quay Street\nGalway\"\n", "1 guest", "", true},
         {"a column that means nothing here",
          "Guest,Address,Table\nMs. Amelia Hartley,Galway,7\nMr. Jonah Whitcombe,Halifax,2\n", "2 guests", "Table",
@@ -175,7 +175,7 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
         EXPECT_EQ(dialog.problems()->isHidden(), QString(c.problem).isEmpty());
         EXPECT_TRUE(dialog.problems()->text().contains(c.problem)) << dialog.problems()->text().toStdString();
         EXPECT_EQ(dialog.makeButton()->isEnabled(), c.makeable);
-        EXPECT_EQ(dialog.files().envelopes.isEmpty(), QString(c.count).startsWith("Without"));
+        EXPECT_EQ(dialog.files().envelopes.isEmpty(), QString(c.count).startsWith("No guest list"));
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QProgressDialog>
@@ -35,6 +36,8 @@ namespace {
 
 // Room for an envelope or a reply card shown at about half its printed size.
 const QSize PictureRoom(336, 244);
+// Room for a path's last folders.
+constexpr int PathWidth = 260;
 // The pictures wait for a pause in typing.
 constexpr int PicturePause = 400;
 
@@ -56,7 +59,6 @@ QLabel* pictureLabel(QWidget* parent, const QString& name)
     label->setFixedSize(PictureRoom);
     label->setAlignment(Qt::AlignCenter);
     label->setWordWrap(true);
-    label->setFrameShape(QFrame::StyledPanel);
     label->setForegroundRole(QPalette::PlaceholderText);
     return label;
 }
@@ -68,12 +70,21 @@ void showPicture(QLabel& label, const QImage& picture, qreal ratio, const QStrin
         label.setText(instead);
         return;
     }
-    const QSize room = (QSizeF(label.contentsRect().size()) * ratio).toSize() - QSize(8, 8);
-    QPixmap pixmap = QPixmap::fromImage(picture.width() > room.width() || picture.height() > room.height()
-                                            ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                                            : picture);
-    pixmap.setDevicePixelRatio(ratio);
-    label.setPixmap(pixmap);
+    // A thin edge and a soft shadow, so that a white card stands out from the window.
+    const int line = qMax(1, qRound(ratio));
+    const QSize room = (QSizeF(label.contentsRect().size()) * ratio).toSize() - QSize(3 * line, 3 * line);
+    const QImage scaled = picture.width() > room.width() || picture.height() > room.height()
+                              ? picture.scaled(room, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                              : picture;
+    QPixmap framed(scaled.size() + QSize(3 * line, 3 * line));
+    framed.fill(Qt::transparent);
+    QPainter painter(&framed);
+    painter.fillRect(QRect(QPoint(2 * line, 2 * line), scaled.size() + QSize(line, line)), QColor(0, 0, 0, 36));
+    painter.fillRect(QRect(QPoint(0, 0), scaled.size() + QSize(2 * line, 2 * line)), label.palette().color(QPalette::Mid));
+    painter.drawImage(line, line, scaled);
+    painter.end();
+    framed.setDevicePixelRatio(ratio);
+    label.setPixmap(framed);
 }
 
 }  // namespace
@@ -86,13 +97,13 @@ StationeryDialog::StationeryDialog(const CardStyle& style, QWidget* parent) : QD
     mGuestListPath = new QLineEdit(this);
     mGuestListPath->setObjectName("guestList");
     mGuestListPath->setReadOnly(true);
+    mGuestListPath->setMinimumWidth(PathWidth);
     mGuestListPath->setPlaceholderText(QCoreApplication::translate("StationeryDialog", "No guest list"));
     mChooseGuestList = new QPushButton(QCoreApplication::translate("StationeryDialog", "Choose..."), this);
     mRemoveGuestList = new QPushButton(QCoreApplication::translate("StationeryDialog", "Remove"), this);
     mRemoveGuestList->setEnabled(false);
     mGuestCount = new QLabel(this);
     mGuestCount->setObjectName("guestCount");
-    mGuestCount->setWordWrap(true);
 
     const ReplyDetails stored = ReplyDetails::stored();
     mReturnAddress = new QPlainTextEdit(stored.returnAddress.join('\n'), this);
@@ -113,6 +124,7 @@ StationeryDialog::StationeryDialog(const CardStyle& style, QWidget* parent) : QD
 
     mFolder = new QLineEdit(documentsFolder(), this);
     mFolder->setObjectName("folder");
+    mFolder->setMinimumWidth(PathWidth);
     mChooseFolder = new QPushButton(QCoreApplication::translate("StationeryDialog", "Choose..."), this);
 
     auto* form = new QFormLayout;
@@ -157,12 +169,16 @@ StationeryDialog::StationeryDialog(const CardStyle& style, QWidget* parent) : QD
     mClose = buttons->addButton(QCoreApplication::translate("StationeryDialog", "Close"), QDialogButtonBox::RejectRole);
 
     auto* columns = new QHBoxLayout;
-    columns->addLayout(form, 1);
+    auto* inputs = new QVBoxLayout;
+    inputs->addLayout(form);
+    inputs->addSpacing(8);
+    inputs->addWidget(mProblems);
+    inputs->addStretch();
+    columns->addLayout(inputs, 1);
     columns->addSpacing(16);
     columns->addLayout(pictures);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(columns);
-    layout->addWidget(mProblems);
     layout->addWidget(buttons);
 
     mPictureTimer.setSingleShot(true);
@@ -224,11 +240,11 @@ void StationeryDialog::setGuestList(const QString& path)
         }
     }
     mGuestListPath->setText(QDir::toNativeSeparators(path));
-    mGuestListPath->setCursorPosition(0);
+    mGuestListPath->setToolTip(mGuestListPath->text());
     mRemoveGuestList->setEnabled(!path.isEmpty());
     if (path.isEmpty())
         mGuestCount->setText(QCoreApplication::translate("StationeryDialog",
-                                                         "Without a guest list: blank reply cards and no envelopes."));
+                                                         "No guest list: blank reply cards, no envelopes."));
     else if (mListUnreadable)
         mGuestCount->setText(QCoreApplication::translate("StationeryDialog", "The guest list cannot be read."));
     else
