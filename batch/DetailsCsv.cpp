@@ -1,5 +1,6 @@
 #include "batch/DetailsCsv.h"
 
+#include "base/CsvRecords.h"
 #include "base/Failure.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailText.h"
@@ -7,8 +8,7 @@
 
 #include <QBuffer>
 #include <QDir>
-#include <QFileDevice>
-#include <QStringDecoder>
+#include <QFile>
 
 namespace {
 
@@ -18,165 +18,15 @@ const char* const WordingColumn = "Wording";
 const char* const DesignColumn = "Design";
 const char* const PaperColumn = "Paper";
 
-struct Record {
-    int line = 0;
-    qint64 start = 0;  // in bytes from the start of the file
-    QStringList fields;
-};
+using Record = CsvRecords::Record;
+
+// The end of the message that refuses a row too long.
+const char* const LongestRowWhy = "no invitation holds so much text.";
 
 [[noreturn]] void fail(const QString& name, int line, const QString& what)
 {
-    // In one pass: a "%2" in the file's name is no place for the line number.
-    throw Failure(QString("%1, line %2: %3").arg(name, QString::number(line), what));
+    CsvRecords::fail(name, line, what);
 }
-
-// Reads records of fields as RFC 4180 has them, one at a time, each with the line and the byte
-// on which it starts. The quote, the comma and the line breaks are ASCII, and no byte of a
-// longer UTF-8 sequence is ASCII, so the fields are split as bytes and decoded one by one.
-class Records {
-public:
-    Records(QIODevice& device, const QString& name) : mDevice(device), mName(name) {}
-
-    // Starts reading at byte `offset`, on line `line`.
-    void seek(qint64 offset, int line)
-    {
-        if (!mDevice.seek(offset))
-            fail(mName, line, "the file cannot be read again: " + mDevice.errorString());
-        mBuffer.clear();
-        mAt = 0;
-        mOffset = offset;
-        mLine = line;
-    }
-
-    void skipByteOrderMark()
-    {
-        if (fill(3) && mBuffer.startsWith("\xEF\xBB\xBF"))
-            advance(3);
-    }
-
-    // The next record, or false at the end of the file. A blank line gives no record.
-    bool next(Record& record)
-    {
-        for (;;) {
-            mRecordStart = mOffset + mAt;
-            mStartLine = mLine;
-            if (!fill(1))
-                return false;
-            if (!isLineBreak())
-                break;
-            skipLineBreak();
-        }
-        record = Record{mLine, mOffset + mAt, {}};
-        for (;;) {
-            QByteArray field;
-            if (fill(1) && byte() == '"') {
-                // Up to the quote that is not doubled; line breaks inside are kept as "\n".
-                const int start = mLine;
-                bool closed = false;
-                advance(1);
-                while (!closed && fill(1)) {
-                    if (byte() == '"') {
-                        if (fill(2) && mBuffer[mAt + 1] == '"') {
-                            field += '"';
-                            advance(2);
-                        } else {
-                            closed = true;
-                            advance(1);
-                        }
-                    } else if (isLineBreak()) {
-                        field += '\n';
-                        skipLineBreak();
-                    } else {
-                        field += byte();
-                        advance(1);
-                    }
-                }
-                if (!closed)
-                    fail(mName, start, "a quoted field is never closed.");
-                if (fill(1) && byte() != ',' && !isLineBreak())
-                    fail(mName, mLine, "text after the closing quote of a field.");
-            } else {
-                while (fill(1) && byte() != ',' && !isLineBreak()) {
-                    if (byte() == '"')
-                        fail(mName, mLine, "a quote inside a field that does not start with a quote.");
-                    field += byte();
-                    advance(1);
-                }
-            }
-            record.fields.append(decoded(field));
-            if (fill(1) && byte() == ',') {
-                advance(1);  // another field follows, empty when the line ends here
-                continue;
-            }
-            break;
-        }
-        if (fill(1))
-            skipLineBreak();
-        return true;
-    }
-
-private:
-    // True when at least `count` bytes are there to read.
-    bool fill(qsizetype count)
-    {
-        while (mBuffer.size() - mAt < count) {
-            if (mAt > 0) {
-                mBuffer.remove(0, mAt);
-                mOffset += mAt;
-                mAt = 0;
-            }
-            const QByteArray more = mDevice.read(65536);
-            if (more.isEmpty()) {
-                const auto* file = qobject_cast<const QFileDevice*>(&mDevice);
-                if (file && file->error() != QFileDevice::NoError)
-                    fail(mName, mLine, "the file cannot be read: " + file->errorString());
-                return false;
-            }
-            mBuffer += more;
-        }
-        return true;
-    }
-
-    char byte() const { return mBuffer[mAt]; }
-
-    void advance(qsizetype count)
-    {
-        mAt += count;
-        if (mOffset + mAt - mRecordStart > DetailsCsv::LongestRow)
-            fail(mName, mStartLine,
-                 QString("the row is longer than %1 MB; no invitation holds so much text.")
-                     .arg(DetailsCsv::LongestRow >> 20));
-    }
-
-    bool isLineBreak() const { return byte() == '\n' || byte() == '\r'; }
-
-    // Steps over one line break, CRLF, LF or a lone CR, and counts it.
-    void skipLineBreak()
-    {
-        if (byte() == '\r' && fill(2) && mBuffer[mAt + 1] == '\n')
-            advance(1);
-        advance(1);
-        ++mLine;
-    }
-
-    QString decoded(const QByteArray& field)
-    {
-        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        QString text = utf8.decode(field);
-        if (utf8.hasError())
-            fail(mName, mLine, "the text is not UTF-8.");
-        return text;
-    }
-
-    QIODevice& mDevice;
-    QString mName;
-    QByteArray mBuffer;
-    qsizetype mAt = 0;
-    qint64 mOffset = 0;  // of the buffer's first byte in the file
-    qint64 mRecordStart = 0;
-    int mStartLine = 1;
-    int mLine = 1;
-};
 
 QStringList columnKeysOf(const Record& header, const QString& name)
 {
@@ -247,7 +97,7 @@ DetailsCsv::DetailsCsv(const QString& path) : mName(QDir::toNativeSeparators(pat
     if (!file->open(QIODevice::ReadOnly))
         throw Failure(QString("Cannot read %1: %2").arg(mName, file->errorString()));
     mDevice = std::move(file);
-    Records records(*mDevice, mName);
+    CsvRecords records(*mDevice, mName, LongestRow, LongestRowWhy);
     records.skipByteOrderMark();
     Record header;
     if (!records.next(header))
@@ -273,7 +123,7 @@ DetailsCsv::Row DetailsCsv::row(int number) const
 {
     if (mStarts.isEmpty())
         return mKept[number - 1];
-    Records records(*mDevice, mName);
+    CsvRecords records(*mDevice, mName, LongestRow, LongestRowWhy);
     records.seek(mStarts[number - 1], mLines[number - 1]);
     Record record;
     if (!records.next(record))
@@ -295,7 +145,7 @@ QList<DetailsCsv::Row> DetailsCsv::parse(const QByteArray& bytes, const QString&
     QByteArray text = bytes;
     QBuffer buffer(&text);
     buffer.open(QIODevice::ReadOnly);
-    Records records(buffer, name);
+    CsvRecords records(buffer, name, LongestRow, LongestRowWhy);
     records.skipByteOrderMark();
     Record header;
     if (!records.next(header))

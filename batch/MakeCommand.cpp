@@ -17,6 +17,8 @@
 #include "core/invitation/DetailText.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
+#include "core/stationery/GuestList.h"
+#include "core/stationery/StationeryJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +127,8 @@ int MakeCommand::run(const QStringList& arguments)
         return makeOne(options);
     case MakeOptions::Mode::Batch:
         return makeBatch(options);
+    case MakeOptions::Mode::Stationery:
+        return makeStationery(options);
     case MakeOptions::Mode::Worker:
         return BatchWorker::serve();
     }
@@ -181,6 +185,57 @@ int MakeCommand::makeOne(const MakeOptions& options)
     try {
         invitations->make(options.details, {options.output, options.preview, options.pdf}, options.style,
                           options.wording);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
+    return Success;
+}
+
+int MakeCommand::makeStationery(const MakeOptions& options)
+{
+    // The guest list is read, and every name fitted, before the office loads: a fault of the
+    // list writes nothing.
+    StationeryOrder order;
+    order.style = options.style;
+    order.wording = options.wording;
+    order.reply = options.reply;
+    order.envelope = options.envelope.value_or(Envelopes::forPaper(options.style.paper()));
+    order.returnPlace = options.stationery.flap.isEmpty() ? StationeryOrder::ReturnPlace::Front
+                                                          : StationeryOrder::ReturnPlace::Flap;
+    std::unique_ptr<StationeryJob> job;
+    try {
+        if (!options.guestList.isEmpty()) {
+            const GuestList list = GuestList::read(options.guestList);
+            for (const QString& warning : list.warnings())
+                say("zozaveved-make: warning: " + warning);
+            if (list.guests().isEmpty())
+                throw Failure(QString("%1 holds no guests: it has a header row only.")
+                                  .arg(QDir::toNativeSeparators(options.guestList)));
+            order.guests = list.guests();
+            order.guestList = QDir::toNativeSeparators(options.guestList);
+        }
+        job = std::make_unique<StationeryJob>(order, options.stationery);
+    } catch (const Failure& failure) {
+        sayError(failure.description());
+        return Failed;
+    }
+    QString whyNot;
+    QString officeSaid;
+    try {
+        if (!loadOffice(&whyNot, &officeSaid)) {
+            sayError(whyNot);
+            sayOfficeOutput(officeSaid);
+            return Failed;
+        }
+        while (!job->finished()) {
+            if (SignalCatcher::requested()) {
+                sayError("Interrupted: no envelope or reply card was written.");
+                return Interrupted;
+            }
+            job->runStep();
+        }
+        job->commit();
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;

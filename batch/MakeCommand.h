@@ -21,6 +21,8 @@ public:
 
     static int makeOne(const MakeOptions& options);
     static int makeBatch(const MakeOptions& options);
+    // Envelopes and reply cards.
+    static int makeStationery(const MakeOptions& options);
 
     // "invitation-007" for row 7 of a batch of `count`: at least three digits, more when the
     // batch needs them, so that the names sort in row order.

@@ -46,6 +46,30 @@ struct Options {
                                  "processor core)."),
                             "N"};
 
+    QCommandLineOption guests{"guests",
+                              QCoreApplication::translate("MakeOptions", "The guest list (CSV) that the envelopes and reply cards are made for."),
+                              "GUESTS.csv"};
+    QCommandLineOption envelopes{"envelopes",
+                                 QCoreApplication::translate("MakeOptions", "Write an envelope for each guest, a page each, in list order."),
+                                 "OUT.pdf"};
+    QCommandLineOption replyCards{"reply-cards",
+                                  QCoreApplication::translate("MakeOptions", "Write the reply cards, four a sheet: one for each guest, or four blank "
+                                       "ones without --guests (.doc or .pdf)."),
+                                  "OUT"};
+    QCommandLineOption flap{"flap",
+                            QCoreApplication::translate("MakeOptions", "Print the return address on the envelopes' flap: this page, once for "
+                                 "each envelope, instead of on the front."),
+                            "OUT.pdf"};
+    QCommandLineOption returnAddress{"return-address",
+                                     QCoreApplication::translate("MakeOptions", "The couple's return address; its lines as line breaks, as \\n, or "
+                                          "the option given once a line."),
+                                     "TEXT"};
+    QCommandLineOption replyBy{"reply-by", QCoreApplication::translate("MakeOptions", "The date replies are asked for by."), "TEXT"};
+    QCommandLineOption envelope{"envelope",
+                                QCoreApplication::translate("MakeOptions", "The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: "
+                                     "a7 with letter paper, c5 with a4."),
+                                "SIZE"};
+
     // Started by the command itself, never by users: not in --help.
     QCommandLineOption worker{BatchWorker::Option, "A worker process of a batch."};
 
@@ -66,7 +90,8 @@ struct Options {
             parser.addOption(detail);
         for (const QCommandLineOption* option :
              {&output, &preview, &pdf, &wording, &design, &paper, &listDesigns, &batch, &outDir, &previews, &pdfs,
-              &combinedPdf, &jobs, &worker})
+              &combinedPdf, &jobs, &guests, &envelopes, &replyCards, &flap, &returnAddress, &replyBy, &envelope,
+              &worker})
             parser.addOption(*option);
     }
 };
@@ -78,7 +103,9 @@ const char* const Description = QT_TRANSLATE_NOOP(
     "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
     "                 [--wording CODE]\n"
     "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
-    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]");
+    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]\n"
+    "  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]\n"
+    "                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]");
 
 }  // namespace
 
@@ -173,7 +200,7 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         throw Failure(QString("Unexpected argument \"%1\".").arg(parser.positionalArguments().first()));
     QMap<QString, int> times;
     for (const QString& name : parser.optionNames())
-        if (++times[canonical(name)] == 2)
+        if (++times[canonical(name)] == 2 && name != "return-address")
             throw Failure(QString("%1 is given more than once.").arg(dashed(name)));
 
     options.output = parser.value(known.output);
@@ -200,6 +227,46 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
         paper = *named;
     }
     options.style = CardStyle(*design, paper);
+
+    const QList<const QCommandLineOption*> stationery{&known.guests, &known.envelopes, &known.replyCards, &known.flap,
+                                                      &known.returnAddress, &known.replyBy, &known.envelope};
+    if (parser.isSet(known.envelopes) || parser.isSet(known.replyCards) || parser.isSet(known.flap)) {
+        options.mode = Mode::Stationery;
+        for (const QCommandLineOption* invitation :
+             {&known.output, &known.preview, &known.pdf, &known.sample, &known.batch, &known.outDir, &known.previews,
+              &known.pdfs, &known.combinedPdf, &known.jobs})
+            if (parser.isSet(*invitation))
+                throw Failure(QString("%1 is for invitations; envelopes and reply cards are made on their own.")
+                                  .arg(dashed(invitation->names().first())));
+        for (const QCommandLineOption& detail : known.details)
+            if (parser.isSet(detail))
+                throw Failure("Envelopes and reply cards take no invitation details.");
+        options.guestList = parser.value(known.guests);
+        if (parser.isSet(known.guests) && options.guestList.isEmpty())
+            throw Failure("--guests needs the name of a guest list.");
+        options.stationery.envelopes = parser.value(known.envelopes);
+        options.stationery.flap = parser.value(known.flap);
+        const QString replyCards = parser.value(known.replyCards);
+        const QString suffix = QFileInfo(replyCards).suffix().toLower();
+        if (parser.isSet(known.replyCards) && suffix != "doc" && suffix != "pdf")
+            throw Failure("--reply-cards needs a file name that ends in .doc or .pdf.");
+        (suffix == "doc" ? options.stationery.replyCards : options.stationery.replyCardsPdf) = replyCards;
+        for (const QString& lines : parser.values(known.returnAddress))
+            options.reply.returnAddress += ReplyDetails::linesOf(lines);
+        options.reply.replyBy = parser.value(known.replyBy).simplified();
+        if (parser.isSet(known.envelope)) {
+            options.envelope = Envelopes::named(parser.value(known.envelope));
+            if (!options.envelope)
+                throw Failure(QString("Unknown envelope \"%1\". The envelopes are a7 and c5.").arg(parser.value(known.envelope)));
+        }
+        if (!options.stationery.envelopes.isEmpty() && options.guestList.isEmpty())
+            throw Failure("--envelopes needs --guests GUESTS.csv: the list names whom each envelope goes to.");
+        return options;
+    }
+    for (const QCommandLineOption* option : stationery)
+        if (parser.isSet(*option))
+            throw Failure(QString("%1 is for envelopes and reply cards: name them with --envelopes or --reply-cards.")
+                              .arg(dashed(option->names().first())));
 
     if (parser.isSet(known.batch)) {
         options.mode = Mode::Batch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/invitation/CardStyle.h"
+#include "core/stationery/StationeryOrder.h"
 #include "core/invitation/WeddingDetails.h"
 
 #include <QByteArray>
@@ -11,7 +12,7 @@
 // What the command line of zozaveved-make asks for.
 struct MakeOptions {
     // Worker: one of a batch's worker processes (a hidden option; see BatchWorker).
-    enum class Mode { Help, Version, ListDesigns, Single, Batch, Worker };
+    enum class Mode { Help, Version, ListDesigns, Single, Batch, Stationery, Worker };
 
     Mode mode = Mode::Single;
 
@@ -37,6 +38,13 @@ struct MakeOptions {
     QString combinedPdf;
     // Worker processes, each with an office of its own; 0 means one a processor core.
     int jobs = 0;
+
+    // Envelopes and reply cards: the guest list (none: blank reply cards), the files, the
+    // couple's return address and reply-by date, and the envelope (by default the paper's).
+    QString guestList;
+    StationeryFiles stationery;
+    ReplyDetails reply;
+    std::optional<Envelope> envelope;
 
     // Reads the arguments that follow the program name. Throws a Failure that says what is
     // wrong with them.

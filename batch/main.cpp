@@ -2,15 +2,27 @@
 #include "base/WorkFolder.h"
 #include "batch/MakeCommand.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLoggingCategory>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 // zozaveved-make: fills the invitation template from the command line, one invitation or a
 // whole batch from a CSV file, without the windows of the program.
 int main(int argc, char* argv[])
 {
-    QCoreApplication application(argc, argv);
+    // The envelopes and reply cards are fitted with the faces they are printed in, which takes
+    // a graphical application; it never shows a window, so it needs no display.
+    std::vector<char*> withPlatform(argv, argv + argc);
+    char platformOption[] = "-platform";
+    char offscreen[] = "offscreen";
+    withPlatform.insert(withPlatform.begin() + 1, {platformOption, offscreen});
+    int qtArgc = int(withPlatform.size());
+    // Qt's notices (such as an unset XDG_RUNTIME_DIR) are no business of the command's
+    // output; QT_LOGGING_RULES can turn them back on.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false\n*.info=false\n*.warning=false"));
+    QGuiApplication application(qtArgc, withPlatform.data());
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
     Translations::install();

@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Füllt die Vorlage der Hochzeitseinladung aus und speichert sie als Word-97-2003-Dokument.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Eine vorhandene Datei wird erst ersetzt, wenn ihre neue Fassung vollständig ist
 Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
 2 bei falscher Befehlszeile, 130, wenn ein Stapel unterbrochen wurde.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>Die Gästeliste (CSV), für die Umschläge und Antwortkarten gemacht werden.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Für jeden Gast einen Umschlag schreiben, je eine Seite, in der Reihenfolge der Liste.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Die Antwortkarten schreiben, vier je Blatt: eine je Gast, ohne --guests vier leere (.doc oder .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Die Absenderadresse auf die Umschlagklappe drucken: diese Seite, einmal je Umschlag, statt auf die Vorderseite.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>Die Absenderadresse des Paares; ihre Zeilen als Zeilenumbrüche, als \n oder die Option einmal je Zeile.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>Das Datum, bis zu dem um Antwort gebeten wird.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>Der Umschlag: a7 (7,25 x 5,25 in) oder c5 (229 x 162 mm); Standard: a7 bei letter, c5 bei a4.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +475,17 @@ Sollen sie wirklich ersetzt werden?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (etwa %2 Zeichen passen)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ Zoll)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Rellena la plantilla de la invitación de boda y la guarda como documento de Word 97-2003.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Un archivo existente solo se sustituye cuando su nueva versión está completa.
 Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
 2 si la línea de órdenes es incorrecta, 130 si se interrumpió un lote.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>La lista de invitados (CSV) para la que se hacen los sobres y las tarjetas de respuesta.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Escribe un sobre por invitado, una página cada uno, en el orden de la lista.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Escribe las tarjetas de respuesta, cuatro por hoja: una por invitado, o cuatro en blanco sin --guests (.doc o .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Imprime el remite en la solapa de los sobres: esta página, una vez por sobre, en lugar de en el frente.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>El remite de la pareja; sus líneas como saltos de línea, como \n o la opción una vez por línea.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>La fecha límite para responder.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>El sobre: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); por defecto: a7 con papel letter, c5 con a4.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +475,17 @@ Are you sure you wish to replace them?</source>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (caben unos %2 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pulg.)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

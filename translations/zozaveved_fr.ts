@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Remplit le modèle de faire-part de mariage et l’enregistre en document Word 97-2003.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Un fichier existant n’est remplacé qu’une fois sa nouvelle version complèt
 Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’échec,
 2 si la ligne de commande est fausse, 130 si un lot a été interrompu.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>La liste des invités (CSV) pour laquelle les enveloppes et les cartons-réponse sont faits.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Écrit une enveloppe par invité, une page chacune, dans l&apos;ordre de la liste.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Écrit les cartons-réponse, quatre par feuille : un par invité, ou quatre vierges sans --guests (.doc ou .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Imprime l&apos;adresse de l&apos;expéditeur sur le rabat des enveloppes : cette page, une fois par enveloppe, au lieu du recto.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>L&apos;adresse d&apos;expéditeur du couple ; ses lignes en sauts de ligne, en \n ou l&apos;option donnée une fois par ligne.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>La date avant laquelle une réponse est souhaitée.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>L&apos;enveloppe : a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm) ; par défaut : a7 avec le papier letter, c5 avec a4.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +475,17 @@ Voulez-vous vraiment les remplacer ?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (environ %2 caractères tiennent)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ po)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Compila il modello dell’invito di nozze e lo salva come documento Word 97-2003.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Un file esistente è sostituito solo quando la nuova versione è completa.
 Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscito,
 2 se la riga di comando è errata, 130 se un lotto è stato interrotto.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>L&apos;elenco degli invitati (CSV) per cui si fanno le buste e i biglietti di risposta.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Scrive una busta per ogni invitato, una pagina ciascuna, nell&apos;ordine dell&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Scrive i biglietti di risposta, quattro per foglio: uno per invitato, o quattro vuoti senza --guests (.doc o .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Stampa l&apos;indirizzo del mittente sul lembo delle buste: questa pagina, una volta per busta, invece che sul fronte.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>L&apos;indirizzo del mittente della coppia; le righe come a capo, come \n o l&apos;opzione ripetuta una volta per riga.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>La data entro cui si chiede la risposta.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>La busta: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); predefinita: a7 con carta letter, c5 con a4.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +475,17 @@ Vuoi davvero sostituirli?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (ci stanno circa %2 caratteri)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pollici)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Preenche o modelo do convite de casamento e guarda-o como documento Word 97-2003.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Um ficheiro existente só é substituído quando a nova versão estiver completa
 Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
 2 se a linha de comandos está errada, 130 se um lote foi interrompido.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>A lista de convidados (CSV) para a qual se fazem os envelopes e os cartões de resposta.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Escreve um envelope por convidado, uma página cada, na ordem da lista.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Escreve os cartões de resposta, quatro por folha: um por convidado, ou quatro em branco sem --guests (.doc ou .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Imprime o remetente na aba dos envelopes: esta página, uma vez por envelope, em vez de na frente.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>O remetente do casal; as linhas como quebras de linha, como \n ou a opção dada uma vez por linha.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>A data até à qual se pede a resposta.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>O envelope: a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm); por omissão: a7 com papel letter, c5 com a4.</translation>
     </message>
 </context>
 <context>
@@ -443,6 +475,17 @@ Tem a certeza de que quer substituí-los?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (cabem cerca de %2 caracteres)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pol.)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -244,13 +244,17 @@
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</source>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
         <translation>Заполняет шаблон свадебного приглашения и сохраняет его как документ Word 97-2003.
 
   zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
                  [--wording CODE]
   zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]</translation>
+                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
+  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
+                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
     </message>
     <message>
         <source>
@@ -276,6 +280,34 @@ Exit status: 0 when every invitation was made, 1 when something failed,
 Код возврата: 0, если сделаны все приглашения, 1, если что-то не удалось,
 2 при неверной командной строке, 130, если пакет был прерван.
 </translation>
+    </message>
+    <message>
+        <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
+        <translation>Список гостей (CSV), для которого делаются конверты и карточки ответа.</translation>
+    </message>
+    <message>
+        <source>Write an envelope for each guest, a page each, in list order.</source>
+        <translation>Записать конверт для каждого гостя, по странице на конверт, в порядке списка.</translation>
+    </message>
+    <message>
+        <source>Write the reply cards, four a sheet: one for each guest, or four blank ones without --guests (.doc or .pdf).</source>
+        <translation>Записать карточки ответа, по четыре на листе: по одной на гостя или четыре пустые без --guests (.doc или .pdf).</translation>
+    </message>
+    <message>
+        <source>Print the return address on the envelopes&apos; flap: this page, once for each envelope, instead of on the front.</source>
+        <translation>Печатать обратный адрес на клапане конвертов: эта страница, по разу на конверт, вместо лицевой стороны.</translation>
+    </message>
+    <message>
+        <source>The couple&apos;s return address; its lines as line breaks, as \n, or the option given once a line.</source>
+        <translation>Обратный адрес пары; строки — переводами строки, как \n или опцией по разу на строку.</translation>
+    </message>
+    <message>
+        <source>The date replies are asked for by.</source>
+        <translation>Дата, до которой просят ответить.</translation>
+    </message>
+    <message>
+        <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
+        <translation>Конверт: a7 (7,25 x 5,25 дюйма) или c5 (229 x 162 мм); по умолчанию a7 при бумаге letter, c5 при a4.</translation>
     </message>
 </context>
 <context>
@@ -446,6 +478,17 @@ Are you sure you wish to replace them?</source>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (помещается около %2 символов)</translation>
+    </message>
+</context>
+<context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ дюйма)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 мм)</translation>
     </message>
 </context>
 </TS>

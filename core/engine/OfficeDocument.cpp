@@ -6,6 +6,7 @@
 #include <LibreOfficeKit/LibreOfficeKit.hxx>
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -171,6 +172,21 @@ void OfficeDocument::saveAs(const QString& path, Format format)
                                                     : "The office engine cannot save %1.")
                           .arg(QDir::toNativeSeparators(path)));
     failBeyondFileSizeLimit(path);
+}
+
+void OfficeDocument::checkWhole(const QString& path, Format format)
+{
+    QFile file(path);
+    const qint64 size = file.size();
+    if (format == Format::Word97) {
+        if (!file.open(QIODevice::ReadOnly) || size < 512 || size % 512 != 0
+            || file.read(8) != QByteArray::fromHex("d0cf11e0a1b11ae1"))
+            throw Failure(QString("The office engine did not write a whole document %1.")
+                              .arg(QDir::toNativeSeparators(path)));
+    } else if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")
+               || (file.seek(qMax<qint64>(0, size - 64)), !file.readAll().contains("%%EOF"))) {
+        throw Failure(QString("The office engine did not write a whole PDF %1.").arg(QDir::toNativeSeparators(path)));
+    }
 }
 
 void OfficeDocument::initializeRendering()

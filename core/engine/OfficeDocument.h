@@ -45,6 +45,9 @@ public:
     };
     // Saves, or exports, under exactly `path`.
     void saveAs(const QString& path, Format format);
+    // Throws a Failure when the file at `path` is not a whole document of `format`: the office
+    // reports few write errors itself.
+    static void checkWhole(const QString& path, Format format);
 
     // Page 1 with its floating shapes, `pixelWidth` pixels wide, on white.
     QImage renderFirstPage(int pixelWidth);

@@ -108,21 +108,13 @@ void InvitationSession::fitAsSaved(const QString& path)
 void InvitationSession::writeWord97(const QString& path)
 {
     document().saveAs(path, OfficeDocument::Format::Word97);
-    QFile file(path);
-    const qint64 size = file.size();
-    if (!file.open(QIODevice::ReadOnly) || size < 512 || size % 512 != 0
-        || file.read(8) != QByteArray::fromHex("d0cf11e0a1b11ae1"))
-        throw Failure(QString("The office engine did not write a whole document %1.")
-                          .arg(QDir::toNativeSeparators(path)));
+    OfficeDocument::checkWhole(path, OfficeDocument::Format::Word97);
 }
 
 void InvitationSession::exportPdf(const QString& path)
 {
     document().saveAs(path, OfficeDocument::Format::Pdf);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || !file.read(5).startsWith("%PDF-")
-        || (file.seek(qMax<qint64>(0, file.size() - 64)), !file.readAll().contains("%%EOF")))
-        throw Failure(QString("The office engine did not write a whole PDF %1.").arg(QDir::toNativeSeparators(path)));
+    OfficeDocument::checkWhole(path, OfficeDocument::Format::Pdf);
 }
 
 QImage InvitationSession::render(int pixelWidth)

@@ -18,6 +18,7 @@ struct StationeryOrder {
     };
 
     QList<Guest> guests;  // in the list's order; none: blank reply cards and no envelopes
+    QString guestList;    // the guest list's file, as messages name it
     CardStyle style;
     QString wording = Wording::English;  // a Wording code: the reply cards' language
     ReplyDetails reply;

@@ -1,0 +1,339 @@
+#include "core/stationery/StationeryJob.h"
+
+#include "base/AtomicFiles.h"
+#include "base/Failure.h"
+#include "base/WorkFolder.h"
+#include "base/WriteTarget.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+#include "core/invitation/CombinedPdf.h"
+#include "core/invitation/DetailText.h"
+#include "core/stationery/ReplyWording.h"
+#include "core/stationery/StationeryTemplate.h"
+#include "core/stationery/TextFit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+namespace {
+
+// Envelopes made in one document: enough that the office's fixed cost a document is small,
+// few enough that a window shows progress and can stop between them.
+constexpr int EnvelopesADocument = 25;
+constexpr int CardsASheet = 4;
+
+const QString ReturnFrame = "Return address";
+const QString AddresseeFrame = "Addressee";
+
+QString replyFrame(int card)
+{
+    return QString("Reply card %1").arg(card);
+}
+
+// The guest an envelope's picture shows before a list is chosen.
+Guest exampleGuest()
+{
+    return {0, "Mr. and Mrs. Daniel Okafor", {"221 Elm Street, Apt 4B", "Springfield, IL 62704"}, 2};
+}
+
+QString quoted(const QString& text)
+{
+    return '"' + DetailText::escapedLine(text) + '"';
+}
+
+// The refusal of text that no smaller type fits, naming the line and what to shorten.
+[[noreturn]] void refuse(const QString& where, const QString& what, const QString& onto, const TextFit::Overflow& overflow)
+{
+    QString text = where + what + " does not fit " + onto + " even in smaller type";
+    if (overflow.line.isEmpty())
+        text += ": it has too many lines.";
+    else
+        text += QString(": %1 is too long (about %2 characters fit on a line).")
+                    .arg(quoted(overflow.line))
+                    .arg(overflow.charactersThatFit);
+    throw Failure(text);
+}
+
+}  // namespace
+
+struct StationeryJob::Work {
+    StationeryOrder order;
+    StationeryFiles files;
+    std::unique_ptr<StationeryTemplate> envelope;
+    std::unique_ptr<StationeryTemplate> flap;
+    std::unique_ptr<StationeryTemplate> reply;
+    QList<StationeryTemplate::Sheet> envelopeSheets;
+    QList<StationeryTemplate::Sheet> replySheets;
+    std::unique_ptr<QTemporaryDir> scratch;
+    QList<std::function<void()>> steps;
+    int done = 0;
+    QStringList envelopeParts;
+    QList<std::pair<QString, QString>> outputs;  // made in the scratch folder, and where they go
+    bool committed = false;
+
+    explicit Work(const StationeryOrder& order) : order(order) {}
+
+    QString where(const Guest& guest) const
+    {
+        return guest.line > 0 && !order.guestList.isEmpty()
+                   ? QString("%1, line %2: ").arg(order.guestList).arg(guest.line)
+                   : QString();
+    }
+
+    StationeryTemplate::FrameText returnAddress(const StationeryTemplate& sheet, const QString& onto) const
+    {
+        const QMap<QString, QStringList> lines{{"return", order.reply.returnAddress}};
+        TextFit::Overflow overflow;
+        const int scale = TextFit::scaleFor(sheet, ReturnFrame, lines, &overflow);
+        if (scale == 0)
+            refuse(QString(), "The return address", onto, overflow);
+        return {lines, scale};
+    }
+
+    StationeryTemplate::Sheet envelopeFor(const Guest& guest, const StationeryTemplate::FrameText& from) const
+    {
+        const QMap<QString, QStringList> lines{{"addressee", {guest.name}}, {"address", guest.address}};
+        TextFit::Overflow overflow;
+        const int scale = TextFit::scaleFor(*envelope, AddresseeFrame, lines, &overflow);
+        if (scale == 0)
+            refuse(where(guest), "The guest " + quoted(guest.name), "the envelope", overflow);
+        return {{ReturnFrame, from}, {AddresseeFrame, {lines, scale}}};
+    }
+
+    // One card: the guest's, or a blank one for a null guest.
+    StationeryTemplate::FrameText replyCardFor(const Guest* guest, int card) const
+    {
+        const ReplyWording words = ReplyWording::named(order.wording);
+        QMap<QString, QStringList> lines{{"request", {words.request(order.reply.replyBy)}},
+                                         {"name", {guest ? guest->name : QString("M")}},
+                                         {"accepts", {words.accepts()}},
+                                         {"declines", {words.declines()}},
+                                         {"attending", {}}};
+        if (guest && guest->party > 0)
+            lines["attending"] = QStringList{words.attending(guest->party)};
+        TextFit::Overflow overflow;
+        const int scale = TextFit::scaleFor(*reply, replyFrame(card), lines, &overflow, {"request"});
+        if (scale == 0) {
+            if (overflow.token == "request")
+                refuse(QString(), "The reply-by date", "the reply card", overflow);
+            refuse(guest ? where(*guest) : QString(), "The guest " + quoted(guest ? guest->name : QString()),
+                   "the reply card", overflow);
+        }
+        return {lines, scale};
+    }
+
+    QList<StationeryTemplate::Sheet> replySheetsFor(const QList<Guest>& guests) const
+    {
+        QList<StationeryTemplate::Sheet> sheets;
+        const qsizetype cards = guests.isEmpty() ? CardsASheet : guests.size();
+        for (qsizetype first = 0; first < cards; first += CardsASheet) {
+            StationeryTemplate::Sheet sheet;
+            // The last sheet's spare cards are blank, for a guest added late.
+            for (int card = 1; card <= CardsASheet; ++card) {
+                const qsizetype at = first + card - 1;
+                sheet[replyFrame(card)] = replyCardFor(at < guests.size() ? &guests[at] : nullptr, card);
+            }
+            sheets.append(sheet);
+        }
+        return sheets;
+    }
+
+    QString scratchFile(const QString& name) const { return scratch->filePath(name); }
+
+    // Writes `sheets` of `sheet` out and opens them in the office.
+    std::unique_ptr<OfficeDocument> open(const StationeryTemplate& sheet, const QList<StationeryTemplate::Sheet>& sheets,
+                                         const QString& name) const
+    {
+        const QString path = scratchFile(name + ".fodt");
+        QFile file(path);
+        const QByteArray xml = sheet.document(sheets);
+        if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.flush())
+            throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+        file.close();
+        auto document = Office::running().open(path);
+        QFile::remove(path);
+        return document;
+    }
+
+    void save(OfficeDocument& document, const QString& path, OfficeDocument::Format format) const
+    {
+        document.saveAs(path, format);
+        OfficeDocument::checkWhole(path, format);
+    }
+
+    void plan()
+    {
+        if (!files.envelopes.isEmpty()) {
+            for (qsizetype first = 0; first < envelopeSheets.size(); first += EnvelopesADocument) {
+                steps.append([this, first] {
+                    const QString part = scratchFile(QString("envelopes-%1.pdf").arg(envelopeParts.size() + 1));
+                    save(*open(*envelope, envelopeSheets.mid(first, EnvelopesADocument), "envelopes"), part,
+                         OfficeDocument::Format::Pdf);
+                    envelopeParts.append(part);
+                });
+            }
+            steps.append([this] {
+                const QString all = scratchFile("envelopes.pdf");
+                CombinedPdf::write(envelopeParts, all);
+                outputs.append({all, files.envelopes});
+            });
+        }
+        if (!files.flap.isEmpty()) {
+            steps.append([this] {
+                const QString made = scratchFile("flap.pdf");
+                const StationeryTemplate::Sheet sheet{{ReturnFrame, returnAddress(*flap, "the flap")}};
+                save(*open(*flap, {sheet}, "flap"), made, OfficeDocument::Format::Pdf);
+                outputs.append({made, files.flap});
+            });
+        }
+        if (!files.replyCards.isEmpty() || !files.replyCardsPdf.isEmpty()) {
+            // One document for both files, so that the PDF prints what the .doc holds.
+            auto document = std::make_shared<std::unique_ptr<OfficeDocument>>();
+            steps.append([this, document] { *document = open(*reply, replySheets, "reply-cards"); });
+            if (!files.replyCards.isEmpty())
+                steps.append([this, document] {
+                    const QString made = scratchFile("reply-cards.doc");
+                    save(**document, made, OfficeDocument::Format::Word97);
+                    outputs.append({made, files.replyCards});
+                });
+            if (!files.replyCardsPdf.isEmpty())
+                steps.append([this, document] {
+                    const QString made = scratchFile("reply-cards.pdf");
+                    save(**document, made, OfficeDocument::Format::Pdf);
+                    outputs.append({made, files.replyCardsPdf});
+                });
+            steps.append([document] { document->reset(); });
+        }
+    }
+};
+
+StationeryJob::StationeryJob(const StationeryOrder& order, const StationeryFiles& files)
+    : mWork(std::make_unique<Work>(order))
+{
+    Work& work = *mWork;
+    work.files = files;
+    const QStringList targets{files.envelopes, files.flap, files.replyCards, files.replyCardsPdf};
+    if (std::all_of(targets.begin(), targets.end(), [](const QString& t) { return t.isEmpty(); }))
+        throw Failure("Nothing to make: name a file for the envelopes or for the reply cards.");
+    if (!files.envelopes.isEmpty() && order.guests.isEmpty())
+        throw Failure("The envelopes need a guest list: it names whom each envelope goes to.");
+    if (!files.flap.isEmpty() && order.reply.returnAddress.isEmpty())
+        throw Failure("The flap needs a return address.");
+    for (qsizetype t = 0; t < targets.size(); ++t) {
+        if (targets[t].isEmpty())
+            continue;
+        WriteTarget::check(targets[t]);
+        for (qsizetype u = 0; u < t; ++u)
+            if (!targets[u].isEmpty() && WriteTarget::sameFile(targets[t], targets[u]))
+                throw Failure(QString("%1 is named for two files.").arg(QDir::toNativeSeparators(targets[t])));
+    }
+
+    // Every text is fitted before the office is asked, so that a name too long stops the job
+    // before anything is made.
+    const Design& design = order.style.design();
+    const QString envelopeName = Envelopes::name(order.envelope);
+    if (!files.envelopes.isEmpty()) {
+        work.envelope = std::make_unique<StationeryTemplate>(design, "envelope-" + envelopeName);
+        const StationeryTemplate::FrameText from =
+            order.returnPlace == StationeryOrder::ReturnPlace::Front
+                ? work.returnAddress(*work.envelope, "the envelope")
+                : StationeryTemplate::FrameText{};
+        for (const Guest& guest : order.guests)
+            work.envelopeSheets.append(work.envelopeFor(guest, from));
+    }
+    if (!files.flap.isEmpty()) {
+        work.flap = std::make_unique<StationeryTemplate>(design, "flap-" + envelopeName);
+        work.returnAddress(*work.flap, "the flap");
+    }
+    if (!files.replyCards.isEmpty() || !files.replyCardsPdf.isEmpty()) {
+        work.reply = std::make_unique<StationeryTemplate>(design, "reply-" + Papers::fileStem(order.style.paper()));
+        work.replySheets = work.replySheetsFor(order.guests);
+    }
+
+    work.scratch = std::make_unique<QTemporaryDir>(WorkFolder::file("stationery-XXXXXX"));
+    if (!work.scratch->isValid())
+        throw Failure(QString("Cannot make a folder in %1: %2")
+                          .arg(QDir::toNativeSeparators(WorkFolder::path()), work.scratch->errorString()));
+    work.plan();
+}
+
+StationeryJob::~StationeryJob() = default;
+
+int StationeryJob::stepCount() const
+{
+    return int(mWork->steps.size());
+}
+
+int StationeryJob::stepsDone() const
+{
+    return mWork->done;
+}
+
+void StationeryJob::runStep()
+{
+    if (finished())
+        return;
+    mWork->steps[mWork->done]();
+    ++mWork->done;
+}
+
+void StationeryJob::commit()
+{
+    if (!finished() || mWork->committed)
+        return;
+    AtomicFiles files;
+    for (const auto& [made, target] : mWork->outputs) {
+        QFile file(made);
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(made), file.errorString()));
+        files.add(target, file.readAll());
+    }
+    files.commit();
+    mWork->committed = true;
+}
+
+void StationeryJob::run()
+{
+    while (!finished())
+        runStep();
+    commit();
+}
+
+int StationeryJob::envelopeCount() const
+{
+    return int(mWork->envelopeSheets.size());
+}
+
+int StationeryJob::replyCardCount() const
+{
+    return mWork->reply ? int(mWork->replySheets.size()) * CardsASheet : 0;
+}
+
+QImage StationeryJob::envelopePreview(const StationeryOrder& order, int pixelWidth)
+{
+    StationeryOrder one = order;
+    one.guests = {order.guests.isEmpty() ? exampleGuest() : order.guests.first()};
+    StationeryJob job(one, {WorkFolder::file("preview-envelope.pdf"), {}, {}, {}});
+    Work& work = *job.mWork;
+    auto document = work.open(*work.envelope, {work.envelopeSheets.first()}, "preview-envelope");
+    const QRect page = document->firstPage();
+    return document->renderArea(page, QSize(pixelWidth, pixelWidth * page.height() / page.width()));
+}
+
+QImage StationeryJob::replyCardPreview(const StationeryOrder& order, int pixelWidth)
+{
+    StationeryOrder one = order;
+    one.guests = order.guests.mid(0, 1);
+    StationeryJob job(one, {{}, {}, {}, WorkFolder::file("preview-reply.pdf")});
+    Work& work = *job.mWork;
+    auto document = work.open(*work.reply, {work.replySheets.first()}, "preview-reply");
+    // The first card: a quarter of the cards' block, which is centred on the sheet.
+    const QRect page = document->firstPage();
+    const QSizeF card = order.style.paper() == Paper::Letter ? QSizeF(7200, 5040) : QSizeF(8391, 5953);
+    const QSize sheet = work.reply->page();
+    const QRect area(page.x() + int((sheet.width() - 2 * card.width()) / 2),
+                     page.y() + int((sheet.height() - 2 * card.height()) / 2), int(card.width()), int(card.height()));
+    return document->renderArea(area, QSize(pixelWidth, int(pixelWidth * card.height() / card.width())));
+}
