@@ -9,14 +9,17 @@
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 #include "windows/preview/Form2.h"
+#include "windows/preview/PictureBox.h"
 #include "windows/preview/StationeryDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -151,15 +154,16 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
         const char* count;
         const char* problem;  // in the error label; empty: none shown
         bool makeable;
+        bool envelopes;  // wanted from the list
     };
     const Case cases[] = {
-        {"no list", "", "No guest list: blank reply cards, no envelopes.", "", true},
-        {"one guest", "Guest,Address\n\"Ms. Amelia Hartley\",\"3 Quay Street\nGalway\"\n", "1 guest", "", true},
+        {"no list", "", "No guest list: blank reply cards, no envelopes.", "", true, false},
+        {"one guest", "Guest,Address\n\"Ms. Amelia Hartley\",\"3 Quay Street\nGalway\"\n", "1 guest", "", true, true},
         {"a column that means nothing here",
          "Guest,Address,Table\nMs. Amelia Hartley,Galway,7\nMr. Jonah Whitcombe,Halifax,2\n", "2 guests", "Table",
-         true},
+         true, true},
         {"an unreadable list", "Guest,Address\n\"Ms. Amelia Hartley,Galway\n", "The guest list cannot be read.",
-         "line 2", false},
+         "line 2", false, false},
     };
     StationeryDialog dialog{CardStyle()};
     for (const Case& c : cases) {
@@ -175,7 +179,7 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
         EXPECT_EQ(dialog.problems()->isHidden(), QString(c.problem).isEmpty());
         EXPECT_TRUE(dialog.problems()->text().contains(c.problem)) << dialog.problems()->text().toStdString();
         EXPECT_EQ(dialog.makeButton()->isEnabled(), c.makeable);
-        EXPECT_EQ(dialog.files().envelopes.isEmpty(), QString(c.count).startsWith("No guest list"));
+        EXPECT_EQ(!dialog.files().envelopes.isEmpty(), c.envelopes);
     }
 }
 
@@ -189,7 +193,7 @@ TEST_F(Stationery, AGuestWhoseNameCannotFitIsNamedAndNothingIsWritten)
     make(dialog);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::Warning);
-    EXPECT_TRUE(boxes.shown[0].text.contains("line 2")) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(name)) << boxes.shown[0].text.toStdString();
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
@@ -197,17 +201,29 @@ TEST_F(Stationery, ThePreviewMenuOpensItForTheCardsPaper)
 {
     Form2 preview;
     preview.mCardStyle = CardStyle(Design::classic(), Paper::A4);
+    preview.show();
+    QStringList entries;
     bool opened = false;
     QTimer::singleShot(0, [&] {
-        auto* dialog = dynamic_cast<StationeryDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        opened = true;
-        EXPECT_EQ(dialog->envelopeBox()->currentText(), Envelopes::displayName(Envelope::C5));
-        EXPECT_FALSE(dialog->flapBox()->isChecked());
-        EXPECT_EQ(dialog->folderField()->text(),
-                  QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
-        dialog->reject();
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        for (const QAction* action : menu->actions())
+            entries << action->text();
+        QTimer::singleShot(0, [&] {
+            auto* dialog = dynamic_cast<StationeryDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            opened = true;
+            EXPECT_EQ(dialog->envelopeBox()->currentText(), Envelopes::displayName(Envelope::C5));
+            EXPECT_FALSE(dialog->flapBox()->isChecked());
+            EXPECT_EQ(dialog->folderField()->text(),
+                      QDir::toNativeSeparators(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)));
+            dialog->reject();
+        });
+        menu->actions().last()->trigger();
+        menu->close();
     });
-    preview.mnuStationery_Click();
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), preview.Picture1->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(preview.Picture1, &click);
+    EXPECT_EQ(entries, QStringList({"Print...", "Save as PDF...", "", "Choose Design...", "Envelopes and Reply Cards..."}));
     EXPECT_TRUE(opened);
 }
