@@ -190,6 +190,11 @@ TEST_F(Stationery, AGuestWhoseNameCannotFitIsNamedAndNothingIsWritten)
     writeFile(guests, "Guest,Address\n" + name.toUtf8() + ",Bristol\n");
     dialog.setGuestList(guests);
     dialog.folderField()->setText(folder);
+    // The picture says it first, in place of the envelope.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !dialog.picturesPending(); }, OfficeWait));
+    EXPECT_TRUE(dialog.envelopePicture()->pixmap().isNull());
+    EXPECT_FALSE(dialog.problems()->isHidden());
+    EXPECT_TRUE(dialog.problems()->text().contains(name)) << dialog.problems()->text().toStdString();
     make(dialog);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::Warning);

@@ -31,6 +31,8 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QVBoxLayout>
+#include <exception>
+#include <functional>
 
 namespace {
 
@@ -45,6 +47,15 @@ QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents);
+}
+
+// What went wrong, in the words of a Failure; any other error is shown rather than ending the
+// program.
+QString described(const std::exception& error)
+{
+    if (const auto* failure = dynamic_cast<const Failure*>(&error))
+        return failure->description();
+    return QString::fromLocal8Bit(error.what());
 }
 
 QString noEnvelopes()
@@ -232,10 +243,10 @@ void StationeryDialog::setGuestList(const QString& path)
             const GuestList list = GuestList::read(path);
             mGuests = list.guests();
             mListProblems = list.warnings();
-        } catch (const Failure& failure) {
+        } catch (const std::exception& error) {
             // Nothing is made from a list that cannot be read, not even blank cards: the user
             // chose a list and would otherwise miss the envelopes.
-            mListProblems = {failure.description()};
+            mListProblems = {described(error)};
             mListUnreadable = true;
         }
     }
@@ -312,16 +323,21 @@ void StationeryDialog::makePictures()
     const StationeryOrder current = order();
     const qreal ratio = devicePixelRatioF();
     const int width = qRound(PictureRoom.width() * ratio);
-    mPictureProblem.clear();
-    QImage envelope;
-    QImage replyCard;
-    try {
-        if (!current.guests.isEmpty())
-            envelope = StationeryJob::envelopePreview(current, width);
-        replyCard = StationeryJob::replyCardPreview(current, width);
-    } catch (const Failure& failure) {
-        mPictureProblem = failure.description();
-    }
+    mPictureProblems.clear();
+    // Each picture on its own, so that a failure of one still shows the other.
+    const auto picture = [&](const std::function<QImage()>& make) {
+        try {
+            return make();
+        } catch (const std::exception& error) {
+            if (!mPictureProblems.contains(described(error)))
+                mPictureProblems << described(error);
+            return QImage();
+        }
+    };
+    const QImage envelope = current.guests.isEmpty()
+                                ? QImage()
+                                : picture([&] { return StationeryJob::envelopePreview(current, width); });
+    const QImage replyCard = picture([&] { return StationeryJob::replyCardPreview(current, width); });
     showPicture(*mEnvelopePicture, envelope, ratio, current.guests.isEmpty() ? noEnvelopes() : QString());
     showPicture(*mReplyCardPicture, replyCard, ratio);
     showProblems();
@@ -331,8 +347,7 @@ void StationeryDialog::makePictures()
 void StationeryDialog::showProblems()
 {
     QStringList problems = mListProblems;
-    if (!mPictureProblem.isEmpty())
-        problems << mPictureProblem;
+    problems << mPictureProblems;
     mProblems->setText(problems.join('\n'));
     mProblems->setVisible(!problems.isEmpty());
 }
@@ -367,14 +382,14 @@ void StationeryDialog::makeClicked()
     const StationeryOrder wanted = order();
     try {
         wanted.reply.store();
-    } catch (const Failure& failure) {
+    } catch (const std::exception& error) {
         // The files do not need the store: they are made all the same.
-        MessageBoxes::show(failure.description(), {}, MessageBoxes::Icon::Warning);
+        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
     }
     try {
         mJob = std::make_unique<StationeryJob>(wanted, files());
-    } catch (const Failure& failure) {
-        MessageBoxes::show(failure.description(), {}, MessageBoxes::Icon::Warning);
+    } catch (const std::exception& error) {
+        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
         return;
     }
     mJobFolder = folder;
@@ -399,8 +414,8 @@ void StationeryDialog::runNextStep()
     mInStep = true;
     try {
         mJob->runStep();
-    } catch (const Failure& failure) {
-        failed = failure.description();
+    } catch (const std::exception& error) {
+        failed = described(error);
     }
     mInStep = false;
     if (!failed.isEmpty() || mCancelAsked) {
@@ -427,8 +442,8 @@ void StationeryDialog::finishJob()
     QString failed;
     try {
         mJob->commit();
-    } catch (const Failure& failure) {
-        failed = failure.description();
+    } catch (const std::exception& error) {
+        failed = described(error);
     }
     cancelJob();
     if (!failed.isEmpty()) {

@@ -88,7 +88,7 @@ private:
     // The guest list's error, or its warnings.
     QStringList mListProblems;
     bool mListUnreadable = false;
-    QString mPictureProblem;
+    QStringList mPictureProblems;
 
     QLineEdit* mGuestListPath;
     QPushButton* mChooseGuestList;
