@@ -96,7 +96,8 @@ struct StationeryJob::Work {
     {
         const QMap<QString, QStringList> lines{{"addressee", {guest.name}}, {"address", guest.address}};
         TextFit::Overflow overflow;
-        const int scale = TextFit::scaleFor(*envelope, AddresseeFrame, lines, &overflow);
+        // A long name takes a second line before its type gets small.
+        const int scale = TextFit::scaleFor(*envelope, AddresseeFrame, lines, &overflow, {"addressee"});
         if (scale == 0)
             refuse(where(guest), "The guest " + quoted(guest.name), "the envelope", overflow);
         return {{ReturnFrame, from}, {AddresseeFrame, {lines, scale}}};
@@ -114,7 +115,7 @@ struct StationeryJob::Work {
         if (guest && guest->party > 0)
             lines["attending"] = QStringList{words.attending(guest->party)};
         TextFit::Overflow overflow;
-        const int scale = TextFit::scaleFor(*reply, replyFrame(card), lines, &overflow, {"request"});
+        const int scale = TextFit::scaleFor(*reply, replyFrame(card), lines, &overflow, {"request", "name"});
         if (scale == 0) {
             if (overflow.token == "request")
                 refuse(QString(), "The reply-by date", "the reply card", overflow);

@@ -94,22 +94,24 @@ int TextFit::scaleFor(const StationeryTemplate& sheet, const QString& frame, con
             return scale;
     }
     if (overflow) {
-        // The widest line at the smallest type, and how much of it a line holds.
-        double worst = 0;
+        // The first line that is too long even in the smallest type, and how much of it a line
+        // holds; a word wider than a whole line can hold less than that.
+        *overflow = {};
         for (const StationeryTemplate::Slot& slot : slots) {
             const StationeryTemplate::TextStyle style = sheet.style(slot.style);
             const double size = style.size * SmallestScale / 100.0;
             const int most = wrapping.contains(slot.token) ? 2 : 1;
             for (const QString& line : lines.value(slot.token)) {
-                const double wide = width(style, size, line) / most;
-                if (wide > worst) {
-                    worst = wide;
-                    *overflow = {slot.token, line, int(line.size() * roomWide / wide)};
-                }
+                if (wrappedLines(style, size, line, roomWide) <= most)
+                    continue;
+                int fit = int(line.size() * roomWide * most / width(style, size, line));
+                for (const QString& word : line.split(' ', Qt::SkipEmptyParts))
+                    if (width(style, size, word) > roomWide)
+                        fit = std::min(fit, int(word.size() * roomWide / width(style, size, word)));
+                *overflow = {slot.token, line, fit};
+                return 0;
             }
         }
-        if (worst <= roomWide)
-            *overflow = {QString(), QString(), 0};  // too many lines, not too long ones
     }
     return 0;
 }

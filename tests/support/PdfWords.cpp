@@ -23,21 +23,28 @@ QStringList convert(const QStringList& documents, const QString& folder)
 
 QList<Word> read(const QString& pdf)
 {
+    return readPages(pdf).value(0);
+}
+
+QList<QList<Word>> readPages(const QString& pdf)
+{
     QProcess pdftotext;
-    pdftotext.start("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"});
-    pdftotext.waitForFinished(60000);
-    QList<Word> words;
+    pdftotext.start("pdftotext", {"-bbox", pdf, "-"});
+    pdftotext.waitForFinished(120000);
+    QList<QList<Word>> pages;
     QXmlStreamReader xml(pdftotext.readAllStandardOutput());
     while (!xml.atEnd()) {
         xml.readNext();
-        if (!xml.isStartElement() || xml.name() != u"word")
+        if (xml.isStartElement() && xml.name() == u"page")
+            pages.append(QList<Word>());
+        if (!xml.isStartElement() || xml.name() != u"word" || pages.isEmpty())
             continue;
         const QXmlStreamAttributes a = xml.attributes();
         const QPointF topLeft(a.value("xMin").toDouble(), a.value("yMin").toDouble());
         const QPointF bottomRight(a.value("xMax").toDouble(), a.value("yMax").toDouble());
-        words.append({QRectF(topLeft, bottomRight), xml.readElementText()});
+        pages.last().append({QRectF(topLeft, bottomRight), xml.readElementText()});
     }
-    return words;
+    return pages;
 }
 
 }  // namespace PdfWords

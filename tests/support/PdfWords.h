@@ -20,5 +20,7 @@ QStringList convert(const QStringList& documents, const QString& folder);
 
 // The words of page 1 with their boxes.
 QList<Word> read(const QString& pdf);
+// The words of every page, page after page.
+QList<QList<Word>> readPages(const QString& pdf);
 
 }  // namespace PdfWords

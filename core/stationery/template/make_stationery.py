@@ -86,6 +86,7 @@ class Sheet:
 SHEETS = [Sheet("letter", 15840, 12240, 7200, 5040), Sheet("a4", 16838, 11906, 8391, 5953)]
 CARD_CLEARANCE = 360  # artwork stays 1/4 in inside a card's cut lines
 PRINTABLE = 360       # an outer cut line closer to the sheet's edge than this would not print
+REPLY_TEXT_HEIGHT = 2300  # about the height of a reply card's text in English, twips
 
 # --------------------------------------------------------------------------
 # Artwork pieces: a piece is a list of strokes that make one shape (a ring is two)
@@ -105,12 +106,10 @@ def transformed(pieces, f):
     return [[s.moved(f) for s in piece] for piece in pieces]
 
 
-def placed(pieces, x, y, scale=1.0, anchor="top"):
-    """The pieces scaled and moved so that the middle of their top edge (anchor "top") or
-    their top-left corner (anchor "top-left") lands on (x, y)."""
+def placed(pieces, x, y, scale=1.0):
+    """The pieces scaled and moved so that the middle of their top edge lands on (x, y)."""
     x0, y0, x1, _ = bounds(pieces)
-    ox = (x0 + x1) / 2 if anchor == "top" else x0
-    return transformed(pieces, lambda p: (x + (p[0] - ox) * scale, y + (p[1] - y0) * scale))
+    return transformed(pieces, lambda p: (x + (p[0] - (x0 + x1) / 2) * scale, y + (p[1] - y0) * scale))
 
 
 def ornament_pieces(shapes, pen):
@@ -155,17 +154,19 @@ class Design:
     faces: list      # (face, generic family), the text face first
     pens: dict       # as the design modules' PENS
     styles: dict     # token paragraph style name -> style()
-    motif: object    # () -> pieces: the centred touch over a flap's address and a reply card
+    motif: object    # () -> pieces: the touch over a flap's address and a reply card, its top
+                     #   centre at (0, 0), as large as on a 5 x 3 1/2 in card
     column: object   # (height) -> pieces: the touch beside the envelope's return address
     border: object   # (width, height) -> pieces: the reply card's frame, (0, 0) its corner
 
 
 def reply_styles(request, name, answer, rule_color):
+    """The reply card's styles: the request centred over the lines to be written on."""
     return {
-        "Request": request,
-        "ReplyName": dict(name, rule=rule_color),
-        "Answer": answer,
-        "Attending": dict(answer, before=answer["before"] + 6),
+        "Request": dict(request, align="center", after=20),
+        "ReplyName": dict(name, after=14, rule=rule_color),
+        "Answer": dict(answer, after=6),
+        "Attending": dict(answer, before=10, after=0),
     }
 
 
@@ -178,17 +179,13 @@ def classic_design():
     pen = "ornament"
 
     def motif():
-        return ornament_pieces(make_ornament.crest(), pen)
+        return placed(ornament_pieces(make_ornament.crest(), pen), 0, 0, 0.46)
 
     def column(height):
-        # the invitation's side rule with its lozenge, as a short upright rule
-        mark = placed(ornament_pieces(make_ornament.side_mark(), pen), 0, 0, 0.8)
-        mark_h = bounds(mark)[3]
-        gap = 60
-        rule = [[polyline(pen, [(-8, 0), (8, 0), (8, length), (-8, length)], closed=True)]
-                for length in [(height - mark_h) / 2 - gap]]
-        below = transformed(rule, lambda p: (p[0], p[1] + (height + mark_h) / 2 + gap))
-        return rule + transformed(mark, lambda p: (p[0], p[1] + (height - mark_h) / 2)) + below
+        # the invitation's corner flourish, small, at the top-left corner of the lines
+        corner = make_ornament.corner()
+        corner += make_ornament.mirror_diag(corner)
+        return placed(ornament_pieces(corner, pen), -50, -30, height / 2000)
 
     def border(w, h):
         # the invitation's double rule: a plain outer rule, a finer one with notched corners
@@ -200,9 +197,9 @@ def classic_design():
         "Return": style(size=9, **text),
         "Addressee": style(CLASSIC_SCRIPT, 15, CLASSIC_NAME, after=3),
         "Address": style(size=11.5, after=1, **text),
-        **reply_styles(style(size=10.5, italic=True, align="center", after=16, **text),
-                       style(CLASSIC_SCRIPT, 13, CLASSIC_NAME, after=12),
-                       style(size=10.5, after=5, **text), CLASSIC_INK),
+        **reply_styles(style(size=10.5, italic=True, **text),
+                       style(CLASSIC_SCRIPT, 12.5, CLASSIC_NAME),
+                       style(size=10.5, **text), CLASSIC_INK),
     }
     return Design("classic", "Classic", [(CLASSIC_TEXT, "swiss"), (CLASSIC_SCRIPT, "script")],
                   {pen: dict(fill=CLASSIC_AMBER)}, styles, motif, column, border)
@@ -210,40 +207,36 @@ def classic_design():
 
 def botanical_design():
     b = botanical
-    pens = dict(b.PENS)
 
     def motif():
-        return pieces_of(b.sprig())
+        return placed(pieces_of(b.sprig()), 0, 0, 0.8)
 
     def column(height):
-        sprig = b.branch(0, height, -90, height * 0.82, 0.00025, 3, 300, first=0.3, spread=48)
-        sprig += [circle("berry", dx, height - dy, r) for dx, dy, r in ((-90, 70, 30), (80, 140, 26))]
-        return pieces_of(sprig)
+        return pieces_of(b.branch(0, height, -90, height * 0.82, 0.00025, 3, 300, first=0.3, spread=48))
 
     def border(w, h):
         return frame_rule("rule", 0, 0, w, h)
 
     text = dict(face=b.FACE, color=b.INK)
     styles = {
-        "Return": style(size=9, **text),
+        "Return": style(size=9, after=1, **text),
         "Addressee": style(b.FACE, 15, b.EUCALYPTUS, italic=True, after=2),
-        "Address": style(size=12, after=0, **text),
-        **reply_styles(style(size=11, italic=True, align="center", after=16, **text),
-                       style(b.FACE, 13, b.EUCALYPTUS, italic=True, after=12),
-                       style(size=11, after=5, **text), b.SAGE),
+        "Address": style(size=12, after=1.5, **text),
+        **reply_styles(style(size=11, italic=True, **text),
+                       style(b.FACE, 12, b.EUCALYPTUS, italic=True),
+                       style(size=11, **text), b.SAGE),
     }
-    return Design("botanical", b.DISPLAY_NAME, b.FACES, pens, styles, motif, column, border)
+    return Design("botanical", b.DISPLAY_NAME, b.FACES, dict(b.PENS), styles, motif, column, border)
 
 
 def art_deco_design():
     d = art_deco
 
     def motif():
-        return pieces_of(d.sunburst(0, 0, 520, [1000, 720, 440]))
+        return placed(pieces_of(d.sunburst(0, 0, 360, [720, 520, 330])), 0, 0)
 
     def column(height):
-        return pieces_of([line("heavy", (0, 0), (0, height)), line("fine", (95, 90), (95, height - 90)),
-                          line("fine", (-95, 90), (-95, height - 90))])
+        return pieces_of([line("heavy", (0, 0), (0, height)), line("fine", (90, 60), (90, height - 60))])
 
     def border(w, h):
         fan = transformed(pieces_of(d.corner_fan(0, 0)), lambda p: (p[0] * 0.55 + 90, p[1] * 0.55 + 90))
@@ -258,10 +251,10 @@ def art_deco_design():
     styles = {
         "Return": style(size=8, after=1, **caps, **text),
         "Addressee": style(d.FACE, 14, d.INK, spacing=0.5, after=3),
-        "Address": style(size=11, spacing=0.8, caps=True, after=1, **{"face": d.FACE, "color": d.INK}),
-        **reply_styles(style(size=9, align="center", after=16, **caps, **text),
-                       style(d.FACE, 12, d.INK, spacing=0.5, after=12),
-                       style(size=9, after=6, **caps, **text), d.GOLD),
+        "Address": style(size=11, spacing=0.8, caps=True, after=1, **text),
+        **reply_styles(style(size=9, **caps, **text),
+                       style(d.FACE, 12, d.INK, spacing=0.5),
+                       style(size=9, **caps, **text), d.GOLD),
     }
     return Design("art-deco", d.DISPLAY_NAME, d.FACES, dict(d.PENS), styles, motif, column, border)
 
@@ -276,16 +269,17 @@ def modern_design():
         return pieces_of([line("accent", (0, 0), (0, min(height, 620)))])
 
     def border(w, h):
-        return []
+        # the invitation's second accent rule, under the text
+        return pieces_of([line("accent", (w / 2 - 360, h), (w / 2 + 360, h))])
 
     light = dict(face=m.LIGHT, color=m.INK)
     styles = {
         "Return": style(m.REGULAR, 8, m.INK, caps=True, spacing=1.2, after=1),
         "Addressee": style(m.LIGHT, 15, m.INK, after=3),
         "Address": style(m.REGULAR, 11, m.INK, after=1),
-        **reply_styles(style(size=11, align="center", after=16, **light),
-                       style(m.LIGHT, 13, m.INK, after=12),
-                       style(size=11, after=5, **light), m.INK),
+        **reply_styles(style(size=11, **light),
+                       style(m.LIGHT, 12, m.INK),
+                       style(size=11, **light), m.INK),
     }
     return Design("modern", m.DISPLAY_NAME, m.FACES, dict(m.PENS), styles, motif, column, border)
 
@@ -301,7 +295,6 @@ class TextFrame:
     name: str
     rect: tuple          # x, y, width, height
     paragraphs: list     # (style name, token)
-    middle: bool = False  # centred vertically
 
 
 @dataclass
@@ -313,6 +306,8 @@ class Layout:
     art: list            # (name, pieces)
     frames: list         # TextFrame
     aligns: dict         # token style -> alignment in this sheet
+    areas: list          # (x0, y0, x1, y1): where artwork and text may go, one area each
+    keep_out: list       # (x0, y0, x1, y1): where nothing may go
 
 
 RETURN = [("Return", "{{return}}")]
@@ -324,32 +319,33 @@ def envelope_layout(design, env):
     w, h = env.width, env.height
     # the return address top left, its touch in a narrow column beside it
     column_x, top = EDGE + 300, EDGE + 250
-    ret = (column_x + 400, top, 4320, 1400)
-    column = placed(design.column(1000), column_x, top + 30, anchor="top")
-    # the address from a little left of the centre line down to the bar code strip
+    ret = (column_x + 330, top, 4320, 1400)
+    column = placed(design.column(700), column_x, top + 50)
+    # the address from a little left of the centre line down to the bar code strip; its
+    # frame is top-aligned, as a .doc keeps it (a centred one comes back top-aligned)
     ax = w // 2 - 900
-    ay = round(h * 0.43)
+    ay = round(h * 0.53)
     addressee = (ax, ay, w - EDGE - 360 - ax, h - POSTAL_FOOT - ay)
     frames = [TextFrame("Return address", ret, RETURN),
-              TextFrame("Addressee", addressee, [("Addressee", "{{addressee}}"), ("Address", "{{address}}")],
-                        middle=True)]
-    return Layout("envelope", (w, h), [], [], [("Return artwork", column)], frames, {})
+              TextFrame("Addressee", addressee, [("Addressee", "{{addressee}}"), ("Address", "{{address}}")])]
+    return Layout("envelope", (w, h), [], [], [("Return artwork", column)], frames, {},
+                  [(EDGE, EDGE, w - EDGE, h - EDGE)],
+                  [(w - STAMP[0], 0, w, STAMP[1]), (0, h - POSTAL_FOOT, w, h)])
 
 
 def flap_layout(design, env):
     w, h = env.width, env.height
     flap = round(h * FLAP_SHARE)
     motif = design.motif()
-    x0, y0, x1, y1 = bounds(motif)
-    scale = min(1.0, 1500 / (x1 - x0), 420 / max(y1 - y0, 1))
-    motif_h = (y1 - y0) * scale
+    motif_h = bounds(motif)[3]
     # the touch and three lines of address centred in the flap
     frame_top = round(flap / 2 - 300 + motif_h / 2)
-    art = placed(motif, w / 2, frame_top - 170 - motif_h, scale)
+    art = placed(motif, w / 2, frame_top - 170 - motif_h)
     width = round(w * 0.5)
     ret = ((w - width) // 2, frame_top, width, flap - 250 - frame_top)
     return Layout("flap", (w, h), [], [], [("Flap artwork", art)],
-                  [TextFrame("Return address", ret, RETURN)], {"Return": "center"})
+                  [TextFrame("Return address", ret, RETURN)], {"Return": "center"},
+                  [(EDGE, EDGE, w - EDGE, h - EDGE)], [(0, flap, w, h)])
 
 
 def reply_layout(design, sheet):
@@ -369,29 +365,51 @@ def reply_layout(design, sheet):
     scale = cw / 7200
     inset = round(CARD_CLEARANCE + 60 * scale)
     motif = design.motif()
-    x0, y0, x1, y1 = bounds(motif)
-    motif_scale = min(1.0, 1500 * scale / (x1 - x0), 430 * scale / max(y1 - y0, 1))
     motif_top = round(inset + 300 * scale)
     frame_x = round(cw * 0.15)
-    frame_y = round(motif_top + (y1 - y0) * motif_scale + 300 * scale)
+    # the text keeps its size on a larger card: half the room it leaves goes above it
+    frame_y = round(motif_top + bounds(motif)[3] * scale + 330 * scale + (scale - 1) * REPLY_TEXT_HEIGHT / 2)
     art, frames = [], []
     for number, (cx, cy) in enumerate(cards, 1):
         pieces = transformed(design.border(cw - 2 * inset, ch - 2 * inset),
                              lambda p, cx=cx, cy=cy: (p[0] + cx + inset, p[1] + cy + inset))
-        pieces += placed(motif, cx + cw / 2, cy + motif_top, motif_scale)
+        pieces += placed(motif, cx + cw / 2, cy + motif_top, scale)
         art.append((f"Reply card {number} artwork", pieces))
         frames.append(TextFrame(f"Reply card {number}",
-                                (cx + frame_x, cy + frame_y, cw - 2 * frame_x, ch - frame_y - inset - 200),
+                                (cx + frame_x, cy + frame_y, cw - 2 * frame_x, ch - frame_y - inset - 100),
                                 REPLY))
-    return Layout("reply", (sheet.width, sheet.height), cut_rects, cut_lines, art, frames, {})
+    areas = [(cx + CARD_CLEARANCE, cy + CARD_CLEARANCE, cx + cw - CARD_CLEARANCE, cy + ch - CARD_CLEARANCE)
+             for cx, cy in cards]
+    return Layout("reply", (sheet.width, sheet.height), cut_rects, cut_lines, art, frames, {}, areas, [])
+
+
+def strays(layout):
+    """What of the layout lies where it must not: artwork or text outside an area (an envelope
+    within 1/4 in of its edge, a card within 1/4 in of its cut lines) or in a keep-out (the
+    stamp corner, the bar code strip, below the flap), or artwork over a text frame (a border
+    round the whole frame aside)."""
+    def inside(b, area):
+        return area[0] <= b[0] and area[1] <= b[1] and b[2] <= area[2] and b[3] <= area[3]
+
+    def meet(a, b):
+        return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    pen_reach = 20  # half the widest pen, twips
+    frames = [(f.name, (x, y, x + w, y + h)) for f in layout.frames for x, y, w, h in [f.rect]]
+    art = [(name, tuple(v + pen_reach * sign for v, sign in zip(bounds([piece]), (-1, -1, 1, 1))))
+           for name, pieces in layout.art for piece in pieces]
+    problems = []
+    for name, b in frames + art:
+        if not any(inside(b, area) for area in layout.areas):
+            problems.append(f"{name} strays out of its area")
+        if any(meet(b, out) for out in layout.keep_out):
+            problems.append(f"{name} reaches into a place that must stay clear")
+    problems += [f"{name} runs into {frame}" for name, b in art for frame, f in frames
+                 if meet(b, f) and not inside(f, b)]
+    return sorted(set(problems))
 
 
 # --------------------------------------------------------------------------
 # Writing
-
-
-def fmt(v):
-    return str(int(round(v)))
 
 
 def layers(pieces):
@@ -434,7 +452,7 @@ def frame_xml(frame, indent):
     x, y, w, h = frame.rect
     paragraphs = "\n".join(f'{indent}    <text:p text:style-name="{s}">{token}</text:p>'
                            for s, token in frame.paragraphs)
-    return (f'{indent}<draw:frame draw:style-name="{"fr_middle" if frame.middle else "fr_top"}"'
+    return (f'{indent}<draw:frame draw:style-name="fr1"'
             f' draw:name="{frame.name}" text:anchor-type="paragraph"\n'
             f'{indent}            svg:x="{pt(x)}" svg:y="{pt(y)}" svg:width="{pt(w)}" svg:height="{pt(h)}">\n'
             f'{indent}  <draw:text-box>\n{paragraphs}\n{indent}  </draw:text-box>\n{indent}</draw:frame>')
@@ -492,61 +510,7 @@ DESCRIPTIONS = {
 }
 
 
-def document(design, layout, title):
-    styles = sheet_styles(design, layout)
-    faces = "\n".join(
-        f'    <style:font-face style:name="{face}" svg:font-family="&apos;{face}&apos;"'
-        f' style:font-family-generic="{generic}" style:font-pitch="variable"/>'
-        for face, generic in design.faces if any(s["face"] == face for s in styles.values())
-        or face == design.faces[0][0])
-    width, height = layout.page
-    pen_holder = type("Pens", (), {"PENS": design.pens})
-    return f'''<?xml version="1.0" encoding="UTF-8"?>
-<!--
-  Stationery template: {title}, {design.title} design.
-  Written by make_stationery.py: change it there, not here.
-
-  One sheet: {DESCRIPTIONS[layout.kind]}.
-  The body is one paragraph ("Sheet") that holds every shape, anchored to it and placed
-  from the page's top-left corner, back to front; the program repeats it once a guest.
--->
-<office:document
-    xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
-    xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
-    xmlns:text="urn:oasis:names:tc:opendocument:xmlns:text:1.0"
-    xmlns:draw="urn:oasis:names:tc:opendocument:xmlns:drawing:1.0"
-    xmlns:fo="urn:oasis:names:tc:opendocument:xmlns:xsl-fo-compatible:1.0"
-    xmlns:xlink="http://www.w3.org/1999/xlink"
-    xmlns:dc="http://purl.org/dc/elements/1.1/"
-    xmlns:meta="urn:oasis:names:tc:opendocument:xmlns:meta:1.0"
-    xmlns:svg="urn:oasis:names:tc:opendocument:xmlns:svg-compatible:1.0"
-    office:version="1.3"
-    office:mimetype="application/vnd.oasis.opendocument.text">
-
-  <office:meta>
-    <dc:title>{title}</dc:title>
-  </office:meta>
-
-  <office:font-face-decls>
-{faces}
-  </office:font-face-decls>
-
-  <office:styles>
-    <draw:stroke-dash draw:name="Cut_20_line" draw:display-name="Cut line" draw:style="rect"
-                      draw:dots1="1" draw:dots1-length="4pt" draw:distance="3pt"/>
-
-    <style:default-style style:family="graphic">
-      <style:graphic-properties fo:wrap-option="no-wrap" draw:shadow="hidden" style:flow-with-text="false"/>
-      <style:text-properties style:font-name="{design.faces[0][0]}" fo:language="en" fo:country="US"/>
-    </style:default-style>
-
-    <style:default-style style:family="paragraph">
-      <style:paragraph-properties fo:orphans="2" fo:widows="2" style:writing-mode="page"/>
-      <style:text-properties style:font-name="{design.faces[0][0]}" fo:font-size="11pt"
-                             fo:language="en" fo:country="US" fo:hyphenate="false"/>
-    </style:default-style>
-
-    <!-- The sheet's paragraph: small enough never to push onto another page. -->
+SHEET_STYLES = """    <!-- The sheet's paragraph: small enough never to push onto another page. -->
     <style:style style:name="Sheet" style:family="paragraph" style:class="text">
       <style:paragraph-properties fo:margin-top="0pt" fo:margin-bottom="0pt" fo:line-height="100%"/>
       <style:text-properties fo:font-size="1pt"/>
@@ -555,72 +519,25 @@ def document(design, layout, title):
                  style:class="text">
       <style:paragraph-properties fo:break-before="page"/>
     </style:style>
+"""
 
-{chr(10).join(style_xml(name, s) for name, s in styles.items())}
 
-    <style:style style:name="Frame" style:family="graphic">
-      <style:graphic-properties text:anchor-type="paragraph" svg:x="0pt" svg:y="0pt"
-                                style:wrap="parallel" style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="top" style:vertical-rel="paragraph-content"
-                                style:horizontal-pos="center" style:horizontal-rel="paragraph-content"
-                                fo:padding="0pt" fo:border="none"/>
-    </style:style>
-  </office:styles>
+def document(design, layout, title):
+    styles = sheet_styles(design, layout)
+    faces = [(face, generic) for i, (face, generic) in enumerate(design.faces)
+             if i == 0 or any(s["face"] == face for s in styles.values())]
+    comment = f"""  Stationery template: {title}, {design.title} design.
+  Written by make_stationery.py: change it there, not here.
 
-  <office:automatic-styles>
-    <style:page-layout style:name="pm1">
-      <style:page-layout-properties fo:page-width="{pt(width)}" fo:page-height="{pt(height)}"
-                                    style:print-orientation="landscape"
-                                    fo:margin-top="18pt" fo:margin-bottom="18pt"
-                                    fo:margin-left="18pt" fo:margin-right="18pt"
-                                    style:writing-mode="lr-tb"/>
-    </style:page-layout>
-{"".join(f"""
-    <style:style style:name="fr_{align}" style:family="graphic" style:parent-style-name="Frame">
-      <style:graphic-properties fo:margin-left="0pt" fo:margin-right="0pt"
-                                fo:margin-top="0pt" fo:margin-bottom="0pt"
-                                style:wrap="run-through" style:run-through="foreground"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"
-                                draw:fill="none" fo:background-color="transparent"
-                                style:background-transparency="100%"
-                                fo:padding="0pt" fo:border="none"
-                                draw:textarea-vertical-align="{align}"/>
-    </style:style>""" for align in ("top", "middle"))}
-
-    <style:style style:name="cut" style:family="graphic">
-      <style:graphic-properties draw:stroke="dash" draw:stroke-dash="Cut_20_line"
-                                svg:stroke-width="0.75pt" svg:stroke-color="#999999"
-                                draw:fill="none"
-                                style:wrap="run-through" style:run-through="background"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"/>
-    </style:style>
-
-    <style:style style:name="art" style:family="graphic">
-      <style:graphic-properties style:wrap="run-through" style:run-through="background"
-                                style:number-wrapped-paragraphs="no-limit"
-                                style:vertical-pos="from-top" style:vertical-rel="page"
-                                style:horizontal-pos="from-left" style:horizontal-rel="page"/>
-    </style:style>
-{make_designs.pens_xml(pen_holder)}
-  </office:automatic-styles>
-
-  <office:master-styles>
-    <style:master-page style:name="Standard" style:page-layout-name="pm1"/>
-  </office:master-styles>
-
-  <office:body>
-    <office:text>
-      <text:p text:style-name="Sheet">
+  One sheet: {DESCRIPTIONS[layout.kind]}.
+  The body is one paragraph ("Sheet") that holds every shape, anchored to it and placed
+  from the page's top-left corner, back to front; the program repeats it once a guest.
+"""
+    paragraph_styles = SHEET_STYLES + "\n" + "\n".join(style_xml(name, s) for name, s in styles.items())
+    text = f"""      <text:p text:style-name="Sheet">
 {sheet_xml(design, layout, "        ")}
-      </text:p>
-    </office:text>
-  </office:body>
-</office:document>
-'''
+      </text:p>"""
+    return make_designs.document_xml(comment, title, faces, paragraph_styles, design.pens, layout.page, text)
 
 
 def geometry(design, layout):
@@ -639,17 +556,6 @@ TEMPLATES = (
 )
 
 
-def write(path, text, check):
-    """Writes the file; with check, only tells whether it differs from what is there."""
-    if check:
-        if not path.exists() or path.read_text(encoding="utf-8") != text:
-            print(f"{path.name} is not what the script writes: run make_stationery.py", file=sys.stderr)
-            return False
-        return True
-    path.write_text(text, encoding="utf-8")
-    return True
-
-
 def main():
     check = "--check" in sys.argv[1:]
     names = [a for a in sys.argv[1:] if a != "--check"] or list(DESIGNS)
@@ -663,8 +569,11 @@ def main():
         for kind, title, make_layout, paper in TEMPLATES:
             layout = make_layout(design, paper)
             stem = f"{name}-{kind}"
-            current &= write(HERE / f"{stem}.fodt", document(design, layout, title), check)
-            current &= write(HERE / f"{stem}.json",
+            problems = strays(layout)
+            if problems:
+                raise SystemExit(f"{stem}: " + "; ".join(problems))
+            current &= make_designs.write(HERE / f"{stem}.fodt", document(design, layout, title), check)
+            current &= make_designs.write(HERE / f"{stem}.json",
                                           json.dumps(geometry(design, layout), indent=2) + "\n", check)
     return 0 if current else 1
 

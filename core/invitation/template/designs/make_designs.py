@@ -158,9 +158,9 @@ def styles_xml(design):
     return "\n".join(out)
 
 
-def pens_xml(design):
+def pens_xml(pens):
     out = []
-    for name, pen in design.PENS.items():
+    for name, pen in pens.items():
         stroke = (f'draw:stroke="solid" svg:stroke-width="{pen["width"]}pt" svg:stroke-color="{pen["color"]}"'
                   ' draw:stroke-linejoin="round" svg:stroke-linecap="round"'
                   if pen.get("width") else 'draw:stroke="none"')
@@ -226,10 +226,6 @@ def design_document(design, paper):
     # one twip more than the frame: the .doc writer loses one
     fw += card_geometry.DOC_FRAME_SHORTFALL
     fh += card_geometry.DOC_FRAME_SHORTFALL
-    faces = "\n".join(
-        f'    <style:font-face style:name="{face}" svg:font-family="&apos;{face}&apos;"'
-        f' style:font-family-generic="{generic}" style:font-pitch="variable"/>'
-        for face, generic in design.FACES)
     body = []
     z = 0
     (lx, ly), (rx, ry) = paper.cards
@@ -263,9 +259,7 @@ def design_document(design, paper):
         </draw:text-box>
       </draw:frame>''')
     body = "\n".join(body)
-    return f'''<?xml version="1.0" encoding="UTF-8"?>
-<!--
-  Wedding invitation template: the {design.DISPLAY_NAME} design on {"A4" if paper.name == "a4" else "US Letter"}.
+    comment = f'''  Wedding invitation template: the {design.DISPLAY_NAME} design on {"A4" if paper.name == "a4" else "US Letter"}.
   Written by make_designs.py from {design.__name__}.py: change the design there, not here.
 
   Two identical 5 x 7 in cards on a landscape sheet: the cut instruction, two cut lines,
@@ -273,7 +267,29 @@ def design_document(design, paper):
   frames whose graphic style derives from "Frame", so that the .doc keeps them as text
   boxes that replace-all reaches. The text frames are transparent: the artwork shows
   through.
--->
+'''
+    text = f"\n{body}\n\n      <text:p text:style-name=\"Standard\"/>"
+    return document_xml(comment, "Wedding Invitation", design.FACES, styles_xml(design), design.PENS,
+                        (paper.width, paper.height), text)
+
+
+def faces_xml(faces):
+    return "\n".join(
+        f'    <style:font-face style:name="{face}" svg:font-family="&apos;{face}&apos;"'
+        f' style:font-family-generic="{generic}" style:font-pitch="variable"/>'
+        for face, generic in faces)
+
+
+def document_xml(comment, title, faces, paragraph_styles, pens, page, text):
+    """A flat ODF text document with the designs' styles: the cut line ("cut"), the artwork's
+    groups ("art") and pens ("pen_NAME": name -> colour, width, fill), the transparent text frames
+    ("fr1", derived from "Frame"). The comment, the faces (the first the default), the
+    paragraph styles and the text are the caller's."""
+    default_face = faces[0][0]
+    width, height = page
+    return f'''<?xml version="1.0" encoding="UTF-8"?>
+<!--
+{comment}-->
 <office:document
     xmlns:office="urn:oasis:names:tc:opendocument:xmlns:office:1.0"
     xmlns:style="urn:oasis:names:tc:opendocument:xmlns:style:1.0"
@@ -288,11 +304,11 @@ def design_document(design, paper):
     office:mimetype="application/vnd.oasis.opendocument.text">
 
   <office:meta>
-    <dc:title>Wedding Invitation</dc:title>
+    <dc:title>{title}</dc:title>
   </office:meta>
 
   <office:font-face-decls>
-{faces}
+{faces_xml(faces)}
   </office:font-face-decls>
 
   <office:styles>
@@ -301,16 +317,16 @@ def design_document(design, paper):
 
     <style:default-style style:family="graphic">
       <style:graphic-properties fo:wrap-option="no-wrap" draw:shadow="hidden" style:flow-with-text="false"/>
-      <style:text-properties style:font-name="{design.FACES[0][0]}" fo:language="en" fo:country="US"/>
+      <style:text-properties style:font-name="{default_face}" fo:language="en" fo:country="US"/>
     </style:default-style>
 
     <style:default-style style:family="paragraph">
       <style:paragraph-properties fo:orphans="2" fo:widows="2" style:writing-mode="page"/>
-      <style:text-properties style:font-name="{design.FACES[0][0]}" fo:font-size="11pt"
+      <style:text-properties style:font-name="{default_face}" fo:font-size="11pt"
                              fo:language="en" fo:country="US" fo:hyphenate="false"/>
     </style:default-style>
 
-{styles_xml(design)}
+{paragraph_styles}
 
     <style:style style:name="Frame" style:family="graphic">
       <style:graphic-properties text:anchor-type="paragraph" svg:x="0pt" svg:y="0pt"
@@ -323,7 +339,7 @@ def design_document(design, paper):
 
   <office:automatic-styles>
     <style:page-layout style:name="pm1">
-      <style:page-layout-properties fo:page-width="{pt(paper.width)}" fo:page-height="{pt(paper.height)}"
+      <style:page-layout-properties fo:page-width="{pt(width)}" fo:page-height="{pt(height)}"
                                     style:print-orientation="landscape"
                                     fo:margin-top="18pt" fo:margin-bottom="18pt"
                                     fo:margin-left="18pt" fo:margin-right="18pt"
@@ -359,7 +375,7 @@ def design_document(design, paper):
                                 style:vertical-pos="from-top" style:vertical-rel="page"
                                 style:horizontal-pos="from-left" style:horizontal-rel="page"/>
     </style:style>
-{pens_xml(design)}
+{pens_xml(pens)}
   </office:automatic-styles>
 
   <office:master-styles>
@@ -368,10 +384,7 @@ def design_document(design, paper):
 
   <office:body>
     <office:text>
-
-{body}
-
-      <text:p text:style-name="Standard"/>
+{text}
     </office:text>
   </office:body>
 </office:document>
@@ -382,7 +395,7 @@ def write(path, text, check):
     """Writes the file; with check, only tells whether it differs from what is there."""
     if check:
         if not path.exists() or path.read_text(encoding="utf-8") != text:
-            print(f"{path.name} is not what the script writes: run make_designs.py", file=sys.stderr)
+            print(f"{path.name} is not what the script writes: run {Path(sys.argv[0]).name}", file=sys.stderr)
             return False
         return True
     path.write_text(text, encoding="utf-8")

@@ -1,0 +1,72 @@
+// A wedding's stationery for 150 guests, with the office loaded: the fit of every guest's
+// text alone, and the envelopes (a PDF page each) with the reply cards (a .doc and a PDF of
+// 38 sheets) made through the office, for each design.
+#include "base/WorkFolder.h"
+#include "core/invitation/Design.h"
+#include "core/stationery/GuestList.h"
+#include "core/stationery/StationeryJob.h"
+
+#include "BenchOffice.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int Guests = 150;
+
+QList<Guest> guests()
+{
+    static const QList<Guest> list = [] {
+        const QStringList names = {"Mr. and Mrs. Daniel Okafor", "Dr. Ingrid Sæther-Lindqvist", "Κυρία Ελένη Παπαδοπούλου",
+                                   "Господин и госпожа Александровы", "The Honourable Lady Philippa Fitzwilliam-Montgomery"};
+        const QStringList addresses = {"221 Elm Street, Apt 4B\nSpringfield, IL 62704", "Storgata 12\n0155 Oslo\nNorway",
+                                       "Οδός Ερμού 25\n105 63 Αθήνα\nGreece"};
+        QByteArray csv = "Guest;Address;Party\n";
+        for (int g = 0; g < Guests; ++g)
+            csv += QString("\"%1 %2\";\"%3\";%4\n").arg(names[g % names.size()]).arg(g + 1).arg(addresses[g % addresses.size()]).arg(g % 4 + 1).toUtf8();
+        return GuestList::parse(csv, "guests.csv").guests();
+    }();
+    return list;
+}
+
+StationeryOrder orderFor(const Design& design)
+{
+    StationeryOrder order;
+    order.guests = guests();
+    order.style = CardStyle(design, Paper::Letter);
+    order.reply = {{"Emily Rose Carter & James Okafor", "14 Orchard Lane", "Portland, OR 97201"}, "the First of August"};
+    return order;
+}
+
+StationeryFiles allFiles()
+{
+    return {WorkFolder::file("envelopes.pdf"), {}, WorkFolder::file("reply.doc"), WorkFolder::file("reply.pdf")};
+}
+
+// Reading the order and fitting every text, before the office is asked anything.
+void BM_FitEveryGuest(benchmark::State& state)
+{
+    const StationeryOrder order = orderFor(Design::all()[state.range(0)]);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(StationeryJob(order, allFiles()).stepCount());
+    state.SetLabel(Design::all()[state.range(0)].name().toStdString());
+}
+BENCHMARK(BM_FitEveryGuest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_EnvelopesAndReplyCards(benchmark::State& state)
+{
+    const StationeryOrder order = orderFor(Design::all()[state.range(0)]);
+    for (auto _ : state) {
+        StationeryJob job(order, allFiles());
+        job.run();
+    }
+    state.SetLabel(Design::all()[state.range(0)].name().toStdString());
+}
+BENCHMARK(BM_EnvelopesAndReplyCards)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    runOfficeBenchmarks(argc, argv, [] { guests(); });
+}
