@@ -9,6 +9,7 @@
 #include "batch/BatchProgress.h"
 #include "batch/BatchWorker.h"
 #include "batch/DetailsCsv.h"
+#include "batch/ReplyCardsProcess.h"
 #include "batch/WorkerPool.h"
 #include "batch/WorkerProfiles.h"
 #include "batch/WorkerProtocol.h"
@@ -203,6 +204,13 @@ int MakeCommand::makeStationery(const MakeOptions& options)
     order.envelope = options.envelope.value_or(Envelopes::forPaper(options.style.paper()));
     order.returnPlace = options.stationery.flap.isEmpty() ? StationeryOrder::ReturnPlace::Front
                                                           : StationeryOrder::ReturnPlace::Flap;
+    // With the envelopes, the reply cards are made by a second command on another core.
+    const bool twoOffices = QThread::idealThreadCount() > 1
+                            && (!options.stationery.replyCards.isEmpty() || !options.stationery.replyCardsPdf.isEmpty())
+                            && (!options.stationery.envelopes.isEmpty() || !options.stationery.flap.isEmpty());
+    StationeryFiles here = options.stationery;
+    if (twoOffices)
+        here.replyCards = here.replyCardsPdf = QString();
     std::unique_ptr<StationeryJob> job;
     try {
         if (!options.guestList.isEmpty()) {
@@ -215,25 +223,48 @@ int MakeCommand::makeStationery(const MakeOptions& options)
             order.guests = list.guests();
             order.guestList = QDir::toNativeSeparators(options.guestList);
         }
+        // Everything is checked and fitted here, the reply cards too, before an office loads.
         job = std::make_unique<StationeryJob>(order, options.stationery);
+        if (twoOffices)
+            job = std::make_unique<StationeryJob>(order, here);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;
     }
-    QString whyNot;
-    QString officeSaid;
     try {
+        std::unique_ptr<WorkerProfiles> profile;
+        std::unique_ptr<ReplyCardsProcess> replyCards;
+        const QString replyCardsTarget = options.stationery.replyCards.isEmpty() ? options.stationery.replyCardsPdf
+                                                                                 : options.stationery.replyCards;
+        const QString replyCardsMade = WorkFolder::file("reply-cards." + QFileInfo(replyCardsTarget).suffix().toLower());
+        if (twoOffices) {
+            profile = std::make_unique<WorkerProfiles>(1, WorkFolder::path());
+            replyCards = std::make_unique<ReplyCardsProcess>(options, replyCardsMade, profile->folders().first());
+        }
+        QString whyNot;
+        QString officeSaid;
         if (!loadOffice(&whyNot, &officeSaid)) {
             sayError(whyNot);
             sayOfficeOutput(officeSaid);
             return Failed;
         }
-        while (!job->finished()) {
-            if (SignalCatcher::requested()) {
-                sayError("Interrupted: no envelope or reply card was written.");
-                return Interrupted;
-            }
+        while (!job->finished() && !SignalCatcher::requested())
             job->runStep();
+        if (replyCards) {
+            QString said;
+            const std::optional<int> status = replyCards->wait(&said);
+            if (status && *status != Success) {
+                // Its own messages, less what this command said already.
+                for (const QString& line : said.split('\n', Qt::SkipEmptyParts))
+                    if (!line.contains(": warning: "))
+                        say(line);
+                return *status;
+            }
+            job->addMade(replyCardsMade, replyCardsTarget);
+        }
+        if (SignalCatcher::requested()) {
+            sayError("Interrupted: no envelope or reply card was written.");
+            return Interrupted;
         }
         job->commit();
     } catch (const Failure& failure) {

@@ -19,19 +19,24 @@ WorkerProcess::WorkerProcess(const QString& profile, const QString& temporaryFol
     mProcess.setProcessEnvironment(environment);
     // Its messages all come as replies; the office's chatter stays in the worker's log.
     mProcess.setStandardErrorFile(QProcess::nullDevice());
-    // A worker dies with the command, even when the command is killed: an orphaned worker would
-    // keep its office profile in use. The check after the call covers a command that died first.
-    const pid_t parent = ::getpid();
-    mProcess.setChildProcessModifier([parent] {
-        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-        if (::getppid() != parent)
-            ::_exit(1);
-    });
+    dieWithThisProcess(mProcess);
     QObject::connect(&mProcess, &QProcess::readyReadStandardOutput, [this] { readReplies(); });
     QObject::connect(&mProcess, &QProcess::finished, [this] { end(); });
     QObject::connect(&mProcess, &QProcess::errorOccurred, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart)
             end();
+    });
+}
+
+void WorkerProcess::dieWithThisProcess(QProcess& process)
+{
+    // An orphaned worker would keep its office profile in use. The check after the call
+    // covers a command that died first.
+    const pid_t parent = ::getpid();
+    process.setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent)
+            ::_exit(1);
     });
 }
 

@@ -11,6 +11,9 @@
 // its end.
 class WorkerProcess {
 public:
+    // Makes `process`, once started, die with this one, even when this one is killed.
+    static void dieWithThisProcess(QProcess& process);
+
     struct Events {
         std::function<void(const WorkerProtocol::Reply&)> replied;
         std::function<void()> ended;  // after every reply it sent

@@ -1,6 +1,6 @@
-// A wedding's stationery for 150 guests, with the office loaded: the fit of every guest's
-// text alone, and the envelopes (a PDF page each) with the reply cards (a .doc and a PDF of
-// 38 sheets) made through the office, for each design.
+// A wedding's stationery for 150 guests, for each design: the fit of every guest's text
+// alone; the envelopes (a PDF page each) with the reply cards (a .doc and a PDF of 38 sheets)
+// made through this process's office; and zozaveved-make making the envelopes and the .doc.
 #include "base/WorkFolder.h"
 #include "core/invitation/Design.h"
 #include "core/stationery/GuestList.h"
@@ -8,15 +8,17 @@
 
 #include "BenchOffice.h"
 
+#include <QFile>
+#include <QProcess>
 #include <benchmark/benchmark.h>
 
 namespace {
 
 constexpr int Guests = 150;
 
-QList<Guest> guests()
+QByteArray guestCsv()
 {
-    static const QList<Guest> list = [] {
+    static const QByteArray csv = [] {
         const QStringList names = {"Mr. and Mrs. Daniel Okafor", "Dr. Ingrid Sæther-Lindqvist", "Κυρία Ελένη Παπαδοπούλου",
                                    "Господин и госпожа Александровы", "The Honourable Lady Philippa Fitzwilliam-Montgomery"};
         const QStringList addresses = {"221 Elm Street, Apt 4B\nSpringfield, IL 62704", "Storgata 12\n0155 Oslo\nNorway",
@@ -24,8 +26,14 @@ QList<Guest> guests()
         QByteArray csv = "Guest;Address;Party\n";
         for (int g = 0; g < Guests; ++g)
             csv += QString("\"%1 %2\";\"%3\";%4\n").arg(names[g % names.size()]).arg(g + 1).arg(addresses[g % addresses.size()]).arg(g % 4 + 1).toUtf8();
-        return GuestList::parse(csv, "guests.csv").guests();
+        return csv;
     }();
+    return csv;
+}
+
+QList<Guest> guests()
+{
+    static const QList<Guest> list = GuestList::parse(guestCsv(), "guests.csv").guests();
     return list;
 }
 
@@ -63,6 +71,29 @@ void BM_EnvelopesAndReplyCards(benchmark::State& state)
     state.SetLabel(Design::all()[state.range(0)].name().toStdString());
 }
 BENCHMARK(BM_EnvelopesAndReplyCards)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
+
+// The whole command as users run it: the envelopes in its own office and the reply cards in a
+// second one, on another core.
+void BM_Command(benchmark::State& state)
+{
+    const QString list = WorkFolder::file("guests.csv");
+    QFile file(list);
+    file.open(QIODevice::WriteOnly);
+    file.write(guestCsv());
+    file.close();
+    const QString design = Design::all()[state.range(0)].name();
+    for (auto _ : state) {
+        QProcess command;
+        command.start(ZOZAVEVED_MAKE, {"--guests", list, "--envelopes", WorkFolder::file("envelopes.pdf"), "--reply-cards",
+                                       WorkFolder::file("reply.doc"), "--return-address", "Emily & James\\n14 Orchard Lane",
+                                       "--reply-by", "the First of August", "--design", design});
+        command.waitForFinished(-1);
+        if (command.exitCode() != 0)
+            state.SkipWithError(command.readAllStandardError().constData());
+    }
+    state.SetLabel(design.toStdString());
+}
+BENCHMARK(BM_Command)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 

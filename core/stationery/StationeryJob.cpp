@@ -280,6 +280,11 @@ void StationeryJob::runStep()
     ++mWork->done;
 }
 
+void StationeryJob::addMade(const QString& made, const QString& target)
+{
+    mWork->outputs.append({made, target});
+}
+
 void StationeryJob::commit()
 {
     if (!finished() || mWork->committed)

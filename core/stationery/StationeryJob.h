@@ -25,6 +25,9 @@ public:
     bool finished() const { return stepsDone() == stepCount(); }
     // Runs the next step; throws a Failure that says what went wrong.
     void runStep();
+    // A file made elsewhere (by another process, on another core) that commit() puts in place
+    // at `target` together with the job's own.
+    void addMade(const QString& made, const QString& target);
     // Once finished: puts every file in place, or none. Throws a Failure naming the file.
     void commit();
     // Every step, then commit.
