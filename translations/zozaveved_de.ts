@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Design wählen...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Umschläge und Antwortkarten...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,162 @@ Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>Der Umschlag: a7 (7,25 x 5,25 in) oder c5 (229 x 162 mm); Standard: a7 bei letter, c5 bei a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Umschläge und Antwortkarten</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Keine Gästeliste</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Entfernen</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1. August</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Absender auf der Umschlagklappe</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Gästeliste:</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Absender:</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Antwort bis:</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Umschlag:</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Speichern in:</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>Der erste Umschlag:</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>Die erste Antwortkarte:</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Erstellen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Gästeliste auswählen</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Gästelisten (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Speichern in</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Keine Gästeliste: leere Antwortkarten, keine Umschläge.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>Die Gästeliste kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 Gast</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n Gast</numerusform>
+            <numerusform>%n Gäste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Ohne Gästeliste gibt es keine Umschläge.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>Der Ordner %1 existiert nicht. Bitte wählen Sie den Ordner, in dem gespeichert werden soll.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Diese Dateien befinden sich bereits in %1:
+
+%2
+
+Sollen sie wirklich ersetzt werden?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>Umschläge und Antwortkarten werden erstellt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 Antwortkarte</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n Antwortkarte</numerusform>
+            <numerusform>%n Antwortkarten</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 wurde in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 wurden in %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 Umschlag</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n Umschlag</numerusform>
+            <numerusform>%n Umschläge</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 und %2 wurden in %3 gespeichert.</translation>
     </message>
 </context>
 <context>

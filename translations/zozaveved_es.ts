@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Elegir diseño...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Sobres y tarjetas de respuesta...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,162 @@ Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>El sobre: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); por defecto: a7 con papel letter, c5 con a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Sobres y tarjetas de respuesta</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Sin lista de invitados</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1 de agosto</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Remite en la solapa</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Lista de invitados:</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Remite:</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Responder antes del:</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Sobre:</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Guardar en:</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>El primer sobre:</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>La primera tarjeta de respuesta:</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Elegir la lista de invitados</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Listas de invitados (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Guardar en</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Sin lista de invitados: tarjetas de respuesta en blanco, sin sobres.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>No se puede leer la lista de invitados.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 invitado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n invitado</numerusform>
+            <numerusform>%n invitados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Sin lista de invitados no hay sobres.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>La carpeta %1 no existe. Elija la carpeta donde desea guardar.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Estos archivos ya están en %1:
+
+%2
+
+¿Seguro que desea reemplazarlos?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>Creando los sobres y las tarjetas de respuesta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 tarjeta de respuesta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n tarjeta de respuesta</numerusform>
+            <numerusform>%n tarjetas de respuesta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 se guardó en %2.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 se guardaron en %2.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 sobre</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n sobre</numerusform>
+            <numerusform>%n sobres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 y %2 se guardaron en %3.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Choisir le modèle...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Enveloppes et cartes-réponse...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,162 @@ Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’éch
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>L&apos;enveloppe : a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm) ; par défaut : a7 avec le papier letter, c5 avec a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Enveloppes et cartes-réponse</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Aucune liste d’invités</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Retirer</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1er août</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Adresse de l’expéditeur sur le rabat</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Liste d’invités :</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Expéditeur :</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Réponse avant le :</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Enveloppe :</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Enregistrer dans :</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>La première enveloppe :</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>La première carte-réponse :</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Créer</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Choisir la liste d’invités</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Listes d’invités (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Enregistrer dans</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Aucune liste d’invités : cartes-réponse vierges, sans enveloppes.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>La liste d’invités ne peut pas être lue.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 invité</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n invité</numerusform>
+            <numerusform>%n invités</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Sans liste d’invités, pas d’enveloppes.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>Le dossier %1 n’existe pas. Veuillez choisir le dossier d’enregistrement.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Ces fichiers se trouvent déjà dans %1 :
+
+%2
+
+Voulez-vous vraiment les remplacer ?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>Création des enveloppes et des cartes-réponse...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 carte-réponse</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n carte-réponse</numerusform>
+            <numerusform>%n cartes-réponse</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 a été enregistrée dans %2.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 ont été enregistrées dans %2.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 enveloppe</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n enveloppe</numerusform>
+            <numerusform>%n enveloppes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 et %2 ont été enregistrées dans %3.</translation>
     </message>
 </context>
 <context>

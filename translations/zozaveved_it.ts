@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Scegli il modello...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Buste e cartoncini di risposta...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,162 @@ Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscit
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>La busta: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); predefinita: a7 con carta letter, c5 con a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Buste e cartoncini di risposta</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Nessun elenco degli invitati</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Rimuovi</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1° agosto</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Mittente sul lembo della busta</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Elenco degli invitati:</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Mittente:</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Risposta entro il:</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Busta:</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Salva in:</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>La prima busta:</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>Il primo cartoncino di risposta:</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Crea</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Scegli l’elenco degli invitati</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Elenchi degli invitati (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Salva in</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Nessun elenco degli invitati: cartoncini di risposta vuoti, nessuna busta.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>Impossibile leggere l’elenco degli invitati.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 invitato</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n invitato</numerusform>
+            <numerusform>%n invitati</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Senza elenco degli invitati non ci sono buste.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>La cartella %1 non esiste. Scegli la cartella in cui salvare.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Questi file sono già in %1:
+
+%2
+
+Vuoi davvero sostituirli?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>Creazione delle buste e dei cartoncini di risposta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 cartoncino di risposta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n cartoncino di risposta</numerusform>
+            <numerusform>%n cartoncini di risposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 è stato salvato in %2.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 sono stati salvati in %2.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 busta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n busta</numerusform>
+            <numerusform>%n buste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 e %2 sono stati salvati in %3.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Escolher modelo...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Envelopes e cartões de resposta...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,162 @@ Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>O envelope: a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm); por omissão: a7 com papel letter, c5 com a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Envelopes e cartões de resposta</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Sem lista de convidados</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Escolher...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1 de agosto</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Remetente na aba do envelope</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Lista de convidados:</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Remetente:</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Responder até:</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Envelope:</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Guardar em:</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>O primeiro envelope:</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>O primeiro cartão de resposta:</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Criar</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Escolher a lista de convidados</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Listas de convidados (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Guardar em</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Sem lista de convidados: cartões de resposta em branco, sem envelopes.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>Não é possível ler a lista de convidados.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 convidado</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n convidado</numerusform>
+            <numerusform>%n convidados</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Sem lista de convidados não há envelopes.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>A pasta %1 não existe. Escolha a pasta onde guardar.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Estes ficheiros já estão em %1:
+
+%2
+
+Tem a certeza de que quer substituí-los?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>A criar os envelopes e os cartões de resposta...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 cartão de resposta</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n cartão de resposta</numerusform>
+            <numerusform>%n cartões de resposta</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 foi guardado em %2.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 foram guardados em %2.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 envelope</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n envelope</numerusform>
+            <numerusform>%n envelopes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 e %2 foram guardados em %3.</translation>
     </message>
 </context>
 <context>

@@ -164,6 +164,10 @@
         <source>Choose Design...</source>
         <translation>Выбрать оформление...</translation>
     </message>
+    <message>
+        <source>Envelopes and Reply Cards...</source>
+        <translation>Конверты и карточки для ответа...</translation>
+    </message>
 </context>
 <context>
     <name>IsInstalled</name>
@@ -304,6 +308,165 @@ Exit status: 0 when every invitation was made, 1 when something failed,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>Конверт: a7 (7,25 x 5,25 дюйма) или c5 (229 x 162 мм); по умолчанию a7 при бумаге letter, c5 при a4.</translation>
+    </message>
+</context>
+<context>
+    <name>StationeryDialog</name>
+    <message>
+        <source>Envelopes and Reply Cards</source>
+        <translation>Конверты и карточки для ответа</translation>
+    </message>
+    <message>
+        <source>No guest list</source>
+        <translation>Нет списка гостей</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Убрать</translation>
+    </message>
+    <message>
+        <source>the First of August</source>
+        <translation>1 августа</translation>
+    </message>
+    <message>
+        <source>Return address on the flap</source>
+        <translation>Обратный адрес на клапане</translation>
+    </message>
+    <message>
+        <source>Guest list:</source>
+        <translation>Список гостей:</translation>
+    </message>
+    <message>
+        <source>Return address:</source>
+        <translation>Обратный адрес:</translation>
+    </message>
+    <message>
+        <source>Reply by:</source>
+        <translation>Ответить до:</translation>
+    </message>
+    <message>
+        <source>Envelope:</source>
+        <translation>Конверт:</translation>
+    </message>
+    <message>
+        <source>Save in:</source>
+        <translation>Сохранить в:</translation>
+    </message>
+    <message>
+        <source>The first envelope:</source>
+        <translation>Первый конверт:</translation>
+    </message>
+    <message>
+        <source>The first reply card:</source>
+        <translation>Первая карточка для ответа:</translation>
+    </message>
+    <message>
+        <source>Make</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Choose the Guest List</source>
+        <translation>Выберите список гостей</translation>
+    </message>
+    <message>
+        <source>Guest lists (*.csv)</source>
+        <translation>Списки гостей (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save In</source>
+        <translation>Сохранить в</translation>
+    </message>
+    <message>
+        <source>No guest list: blank reply cards, no envelopes.</source>
+        <translation>Нет списка гостей: пустые карточки для ответа, без конвертов.</translation>
+    </message>
+    <message>
+        <source>The guest list cannot be read.</source>
+        <translation>Не удаётся прочитать список гостей.</translation>
+    </message>
+    <message>
+        <source>1 guest</source>
+        <translation>1 гость</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n guests</source>
+        <translation>
+            <numerusform>%n гость</numerusform>
+            <numerusform>%n гостя</numerusform>
+            <numerusform>%n гостей</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No envelopes without a guest list.</source>
+        <translation>Без списка гостей конвертов нет.</translation>
+    </message>
+    <message>
+        <source>The folder %1 does not exist. Please choose the folder to save in.</source>
+        <translation>Папка %1 не существует. Выберите папку для сохранения.</translation>
+    </message>
+    <message>
+        <source>These files are already in %1:
+
+%2
+
+Are you sure you wish to replace them?</source>
+        <translation>Эти файлы уже есть в папке %1:
+
+%2
+
+Вы действительно хотите их заменить?</translation>
+    </message>
+    <message>
+        <source>Making the envelopes and reply cards...</source>
+        <translation>Создание конвертов и карточек для ответа...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>1 reply card</source>
+        <translation>1 карточка для ответа</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n reply cards</source>
+        <translation>
+            <numerusform>%n карточка для ответа</numerusform>
+            <numerusform>%n карточки для ответа</numerusform>
+            <numerusform>%n карточек для ответа</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 was saved in %2.</source>
+        <translation>%1 сохранена в папке %2.</translation>
+    </message>
+    <message>
+        <source>%1 were saved in %2.</source>
+        <translation>%1 сохранены в папке %2.</translation>
+    </message>
+    <message>
+        <source>1 envelope</source>
+        <translation>1 конверт</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n envelopes</source>
+        <translation>
+            <numerusform>%n конверт</numerusform>
+            <numerusform>%n конверта</numerusform>
+            <numerusform>%n конвертов</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2 were saved in %3.</source>
+        <translation>%1 и %2 сохранены в папке %3.</translation>
     </message>
 </context>
 <context>

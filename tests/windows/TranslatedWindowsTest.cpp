@@ -4,6 +4,7 @@
 #include "windows/details/Form1.h"
 #include "windows/preview/DesignGallery.h"
 #include "windows/preview/Form2.h"
+#include "windows/preview/StationeryDialog.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -59,7 +60,9 @@ void expectNothingClipped(QWidget& window)
         EXPECT_LE(label->geometry().bottom(), frame->height());
         for (const QLineEdit* field : frame->findChildren<QLineEdit*>()) {
             const bool sameRow = field->y() < label->geometry().bottom() && label->y() < field->geometry().bottom();
-            EXPECT_FALSE(sameRow && right > field->x()) << field->objectName().toStdString();
+            // A label wholly to the right of a field (a picture's caption, say) cannot run into it.
+            const bool overlapping = right > field->x() && label->x() <= field->geometry().right();
+            EXPECT_FALSE(sameRow && overlapping) << field->objectName().toStdString();
         }
     }
 }
@@ -81,6 +84,11 @@ TEST(TranslatedWindows, EveryCaptionIsInTheUsersLanguageAndFitsItsControl)
         gallery.layout()->activate();
         expectNothingClipped(gallery);
         EXPECT_EQ(gallery.windowTitle() == "Choose Design", QString(language.startButton) == "Start Creating Template");
+        StationeryDialog stationery{CardStyle()};
+        stationery.layout()->activate();
+        expectNothingClipped(stationery);
+        EXPECT_EQ(stationery.windowTitle() == "Envelopes and Reply Cards",
+                  QString(language.startButton) == "Start Creating Template");
     }
     Translations::install(QLocale("en_US"));
 }

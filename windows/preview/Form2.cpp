@@ -14,6 +14,7 @@
 #include "windows/common/WindowLook.h"
 #include "windows/preview/InvitationPrinter.h"
 #include "windows/preview/PictureBox.h"
+#include "windows/preview/StationeryDialog.h"
 
 #include <QCloseEvent>
 #include <optional>
@@ -399,6 +400,15 @@ void Form2::mnuChooseDesign_Click()
         applyDesign(*chosen, wording);
 }
 
+void Form2::mnuStationery_Click()
+{
+    GuardedProcedure stationery("Form2.mnuStationery_Click");
+    stationery.run(100, [&] {
+        StationeryDialog dialog(mCardStyle, this);
+        dialog.exec();
+    });
+}
+
 void Form2::applyDesign(const CardStyle& style, const QString& wording)
 {
     GuardedProcedure choose("Form2.mnuChooseDesign_Click");
@@ -490,6 +500,8 @@ bool Form2::eventFilter(QObject* watched, QEvent* event)
         menu.addAction(QCoreApplication::translate("Form2", "Save as PDF..."), this, [this] { mnuSaveAsPdf_Click(); });
         menu.addSeparator();
         menu.addAction(QCoreApplication::translate("Form2", "Choose Design..."), this, [this] { mnuChooseDesign_Click(); });
+        menu.addAction(QCoreApplication::translate("Form2", "Envelopes and Reply Cards..."), this,
+                       [this] { mnuStationery_Click(); });
         menu.exec(static_cast<QContextMenuEvent*>(event)->globalPos());
         return true;
     }

@@ -63,11 +63,13 @@ public:
     void Form_QueryUnload();
     void Form_Unload();
 
-    // The picture's context menu: "Print..." (also Ctrl+P), "Save as PDF..." and "Choose
-    // Design...".
+    // The picture's context menu: "Print..." (also Ctrl+P), "Save as PDF...", "Choose
+    // Design..." and "Envelopes and Reply Cards...".
     void mnuPrint_Click();
     void mnuSaveAsPdf_Click();
     void mnuChooseDesign_Click();
+    // The envelopes and reply cards of the invitation's design, from the couple's guest list.
+    void mnuStationery_Click();
     // What choosing `style` in the gallery does: it is kept, and the invitation made again in it.
     // `wording` (a Wording code) is kept too, unless it is empty.
     void applyDesign(const CardStyle& style, const QString& wording = {});
