@@ -43,12 +43,18 @@ QString quoted(const QString& text)
     return '"' + DetailText::escapedLine(text) + '"';
 }
 
-// The refusal of text that no smaller type fits, naming the line and what to shorten.
-[[noreturn]] void refuse(const QString& where, const QString& what, const QString& onto, const TextFit::Overflow& overflow)
+// The refusal of text that no smaller type fits, naming the guest list's line and what to
+// shorten: "guests.csv, line 7: the guest "..." does not fit the envelope even in smaller type
+// (about 52 characters fit on a line)."
+[[noreturn]] void refuse(const QString& where, QString what, const QString& onto, const TextFit::Overflow& overflow)
 {
+    if (!where.isEmpty())
+        what[0] = what[0].toLower();
     QString text = where + what + " does not fit " + onto + " even in smaller type";
     if (overflow.line.isEmpty())
         text += ": it has too many lines.";
+    else if (what.contains(quoted(overflow.line)))
+        text += QString(" (about %1 characters fit on a line).").arg(overflow.charactersThatFit);
     else
         text += QString(": %1 is too long (about %2 characters fit on a line).")
                     .arg(quoted(overflow.line))

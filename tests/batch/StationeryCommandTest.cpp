@@ -76,7 +76,7 @@ TEST(StationeryCommand, FaultsNamedWithTheirLineAndNothingWritten)
         {"Guest,Address\nAnn,1 Main St\nB\xC3(b,2 Main St\n", {}, MakeCommand::Failed, "line 3: the text is not UTF-8."},
         {"Guest,Address\nAnn\x1b[31m,1 Main St\n", {}, MakeCommand::Failed, "line 2: the guest holds the control character U+001b"},
         {"Guest,Address\nAnn,1 Main St\n" + QByteArray("Maximiliane").repeated(14) + ",2 Main St\n", {},
-         MakeCommand::Failed, "line 3: The guest \"MaximilianeMaximiliane"},
+         MakeCommand::Failed, "line 3: the guest \"MaximilianeMaximiliane"},
         {"Guest,Address\nAnn,1 Main St\n", {"--envelope", "c6"}, MakeCommand::WrongUsage,
          "Unknown envelope \"c6\". The envelopes are a7 and c5."},
         {"Guest,Address\nAnn,1 Main St\n", {"--reply-cards", "reply.odt"}, MakeCommand::WrongUsage,

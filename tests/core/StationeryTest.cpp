@@ -240,7 +240,7 @@ TEST_F(Stationery, ANameTooLongIsRefusedByItsLineAndNothingIsWritten)
             StationeryJob job(order, files);
             ADD_FAILURE() << "accepted";
         } catch (const Failure& failure) {
-            EXPECT_TRUE(failure.description().startsWith("guests.csv, line 3: The guest \"Bartholomew"))
+            EXPECT_TRUE(failure.description().startsWith("guests.csv, line 3: the guest \"Bartholomew"))
                 << failure.description().toStdString();
             EXPECT_TRUE(failure.description().contains("characters fit on a line")) << failure.description().toStdString();
         }

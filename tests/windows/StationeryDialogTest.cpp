@@ -199,6 +199,7 @@ TEST_F(Stationery, AGuestWhoseNameCannotFitIsNamedAndNothingIsWritten)
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].icon, MessageBoxes::Icon::Warning);
     EXPECT_TRUE(boxes.shown[0].text.contains(name)) << boxes.shown[0].text.toStdString();
+    EXPECT_TRUE(boxes.shown[0].text.contains(", line 2: the guest")) << boxes.shown[0].text.toStdString();
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 

@@ -273,6 +273,7 @@ StationeryOrder StationeryDialog::order() const
 {
     StationeryOrder order;
     order.guests = mGuests;
+    order.guestList = mGuestListPath->text();
     order.style = mStyle;
     order.wording = Wording::stored().code();
     order.reply.returnAddress = ReplyDetails::linesOf(mReturnAddress->toPlainText());
