@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>US Letter</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Wortlaut:</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>Der Umschlag: a7 (7,25 x 5,25 in) oder c5 (229 x 162 mm); Standard: a7 bei letter, c5 bei a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>Das Design der Karte (siehe --list-designs; Standard: classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Das Blatt, auf das die zwei Karten gedruckt werden: letter oder a4 (Standard: das des Gebietsschemas).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Die Designs auflisten und beenden.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Die Designs: zozaveved-make --list-designs. Optionale Spalten &quot;Design&quot; und &quot;Paper&quot; geben
+Design und Papier jeder Zeile an.
+</translation>
     </message>
 </context>
 <context>

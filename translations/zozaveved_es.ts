@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>Carta (EE. UU.)</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Texto:</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>El sobre: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); por defecto: a7 con papel letter, c5 con a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>El diseño de la tarjeta (véase --list-designs; por defecto: classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>La hoja en la que se imprimen las dos tarjetas: letter o a4 (por defecto: la de la configuración regional).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Lista los diseños y termina.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Los diseños: zozaveved-make --list-designs. Las columnas opcionales &quot;Design&quot; y &quot;Paper&quot; dan
+el diseño y el papel de cada fila.
+</translation>
     </message>
 </context>
 <context>

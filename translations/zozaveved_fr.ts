@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>Lettre US</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Texte :</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’éch
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>L&apos;enveloppe : a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm) ; par défaut : a7 avec le papier letter, c5 avec a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>Le modèle de la carte (voir --list-designs ; par défaut : classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>La feuille sur laquelle les deux cartes sont imprimées : letter ou a4 (par défaut : celle des paramètres régionaux).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Liste les modèles et s&apos;arrête.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Les modèles : zozaveved-make --list-designs. Des colonnes facultatives &quot;Design&quot; et &quot;Paper&quot;
+donnent le modèle et le papier de chaque ligne.
+</translation>
     </message>
 </context>
 <context>

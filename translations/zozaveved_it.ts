@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>Lettera USA</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Testo:</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscit
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>La busta: a7 (7,25 x 5,25 in) o c5 (229 x 162 mm); predefinita: a7 con carta letter, c5 con a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>Lo stile del biglietto (vedi --list-designs; predefinito: classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Il foglio su cui si stampano i due biglietti: letter o a4 (predefinito: quello delle impostazioni locali).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Elenca gli stili ed esce.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Gli stili: zozaveved-make --list-designs. Le colonne facoltative &quot;Design&quot; e &quot;Paper&quot; danno
+lo stile e la carta di ogni riga.
+</translation>
     </message>
 </context>
 <context>

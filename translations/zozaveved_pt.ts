@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>Carta (EUA)</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Texto:</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>O envelope: a7 (7,25 x 5,25 in) ou c5 (229 x 162 mm); por omissão: a7 com papel letter, c5 com a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>O design do cartão (ver --list-designs; por omissão: classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>A folha em que se imprimem os dois cartões: letter ou a4 (por omissão: a da região).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Lista os designs e termina.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Os designs: zozaveved-make --list-designs. As colunas opcionais &quot;Design&quot; e &quot;Paper&quot; dão
+o design e o papel de cada linha.
+</translation>
     </message>
 </context>
 <context>

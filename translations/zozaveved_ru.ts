@@ -15,6 +15,10 @@
         <source>US Letter</source>
         <translation>US Letter</translation>
     </message>
+    <message>
+        <source>Wording:</source>
+        <translation>Текст:</translation>
+    </message>
 </context>
 <context>
     <name>DetailTable</name>
@@ -308,6 +312,28 @@ Exit status: 0 when every invitation was made, 1 when something failed,
     <message>
         <source>The envelope: a7 (7.25 x 5.25 in) or c5 (229 x 162 mm); default: a7 with letter paper, c5 with a4.</source>
         <translation>Конверт: a7 (7,25 x 5,25 дюйма) или c5 (229 x 162 мм); по умолчанию a7 при бумаге letter, c5 при a4.</translation>
+    </message>
+    <message>
+        <source>The card&apos;s design (see --list-designs; default: classic).</source>
+        <translation>Оформление открытки (см. --list-designs; по умолчанию classic).</translation>
+    </message>
+    <message>
+        <source>The sheet the two cards are printed on: letter or a4 (default: the locale&apos;s).</source>
+        <translation>Лист, на котором печатаются две открытки: letter или a4 (по умолчанию — по региональным настройкам).</translation>
+    </message>
+    <message>
+        <source>List the designs and end.</source>
+        <translation>Перечислить варианты оформления и завершить.</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
+row&apos;s design and paper.
+</source>
+        <translation>
+Варианты оформления: zozaveved-make --list-designs. Необязательные столбцы &quot;Design&quot; и &quot;Paper&quot;
+задают оформление и бумагу каждой строки.
+</translation>
     </message>
 </context>
 <context>
