@@ -8,6 +8,7 @@
 
 #include "BenchOffice.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <benchmark/benchmark.h>
@@ -64,10 +65,19 @@ BENCHMARK(BM_FitEveryGuest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Us
 void BM_EnvelopesAndReplyCards(benchmark::State& state)
 {
     const StationeryOrder order = orderFor(Design::all()[state.range(0)]);
+    // The longest step: how long a window that runs one step an event-loop turn waits.
+    qint64 longest = 0;
     for (auto _ : state) {
         StationeryJob job(order, allFiles());
-        job.run();
+        while (!job.finished()) {
+            QElapsedTimer step;
+            step.start();
+            job.runStep();
+            longest = std::max(longest, step.elapsed());
+        }
+        job.commit();
     }
+    state.counters["longest_step_ms"] = double(longest);
     state.SetLabel(Design::all()[state.range(0)].name().toStdString());
 }
 BENCHMARK(BM_EnvelopesAndReplyCards)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);

@@ -23,6 +23,7 @@ namespace {
 // few enough that a window shows progress and can stop between them.
 constexpr int EnvelopesADocument = 25;
 constexpr int CardsASheet = 4;
+constexpr int ReplySheetsADocument = 8;
 
 const QString ReturnFrame = "Return address";
 const QString AddresseeFrame = "Addressee";
@@ -76,6 +77,7 @@ struct StationeryJob::Work {
     QList<std::function<void()>> steps;
     int done = 0;
     QStringList envelopeParts;
+    QStringList replyParts;
     QList<std::pair<QString, QString>> outputs;  // made in the scratch folder, and where they go
     bool committed = false;
 
@@ -195,23 +197,32 @@ struct StationeryJob::Work {
                 outputs.append({made, files.flap});
             });
         }
-        if (!files.replyCards.isEmpty() || !files.replyCardsPdf.isEmpty()) {
-            // One document for both files, so that the PDF prints what the .doc holds.
+        if (!files.replyCards.isEmpty()) {
             auto document = std::make_shared<std::unique_ptr<OfficeDocument>>();
             steps.append([this, document] { *document = open(*reply, replySheets, "reply-cards"); });
-            if (!files.replyCards.isEmpty())
-                steps.append([this, document] {
-                    const QString made = scratchFile("reply-cards.doc");
-                    save(**document, made, OfficeDocument::Format::Word97);
-                    outputs.append({made, files.replyCards});
+            steps.append([this, document] {
+                const QString made = scratchFile("reply-cards.doc");
+                save(**document, made, OfficeDocument::Format::Word97);
+                document->reset();
+                outputs.append({made, files.replyCards});
+            });
+        }
+        if (!files.replyCardsPdf.isEmpty()) {
+            // From the same sheets as the .doc, a few at a time: exporting a sheet of artwork
+            // takes the office about 50 ms, and a window waits for no step longer than it must.
+            for (qsizetype first = 0; first < replySheets.size(); first += ReplySheetsADocument) {
+                steps.append([this, first] {
+                    const QString part = scratchFile(QString("reply-cards-%1.pdf").arg(replyParts.size() + 1));
+                    save(*open(*reply, replySheets.mid(first, ReplySheetsADocument), "reply-cards"), part,
+                         OfficeDocument::Format::Pdf);
+                    replyParts.append(part);
                 });
-            if (!files.replyCardsPdf.isEmpty())
-                steps.append([this, document] {
-                    const QString made = scratchFile("reply-cards.pdf");
-                    save(**document, made, OfficeDocument::Format::Pdf);
-                    outputs.append({made, files.replyCardsPdf});
-                });
-            steps.append([document] { document->reset(); });
+            }
+            steps.append([this] {
+                const QString all = scratchFile("reply-cards.pdf");
+                CombinedPdf::write(replyParts, all);
+                outputs.append({all, files.replyCardsPdf});
+            });
         }
     }
 };
