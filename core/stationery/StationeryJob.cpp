@@ -8,6 +8,7 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
+#include "core/invitation/GlyphCoverage.h"
 #include "core/stationery/ReplyWording.h"
 #include "core/stationery/StationeryTemplate.h"
 #include "core/stationery/TextFit.h"
@@ -61,6 +62,23 @@ QString quoted(const QString& text)
                     .arg(quoted(overflow.line))
                     .arg(overflow.charactersThatFit);
     throw Failure(text);
+}
+
+// Text that would make no document: a control character (the office cannot open XML that holds
+// one) or a character that no installed face prints. The guest list refuses both already; the
+// couple's own details are checked here, and any order that comes by another way.
+void refuseUnprintable(const QString& where, const QString& what, const QStringList& lines)
+{
+    for (const QString& line : lines) {
+        const qsizetype at = DetailText::firstRefused(line);
+        if (at >= 0)
+            throw Failure(QString("%1%2 holds the control character U+%3, which does not belong on an envelope or a card.")
+                              .arg(where, what)
+                              .arg(line[at].unicode(), 4, 16, QChar('0')));
+        const QString why = GlyphCoverage::whyUnprintable(what, line);
+        if (!why.isEmpty())
+            throw Failure(where + why);
+    }
 }
 
 }  // namespace
@@ -247,6 +265,11 @@ StationeryJob::StationeryJob(const StationeryOrder& order, const StationeryFiles
             if (!targets[u].isEmpty() && WriteTarget::sameFile(targets[t], targets[u]))
                 throw Failure(QString("%1 is named for two files.").arg(QDir::toNativeSeparators(targets[t])));
     }
+
+    refuseUnprintable(QString(), "The return address", order.reply.returnAddress);
+    refuseUnprintable(QString(), "The reply-by date", {order.reply.replyBy});
+    for (const Guest& guest : order.guests)
+        refuseUnprintable(work.where(guest), "The guest " + quoted(guest.name), QStringList{guest.name} + guest.address);
 
     // Every text is fitted before the office is asked, so that a name too long stops the job
     // before anything is made.
