@@ -61,7 +61,7 @@ public:
         bool showsEverything() const;
     };
 
-    // The cards of `geometry` (a design on a paper); by default the specified card's.
+    // The cards of `geometry` (a design on a paper); by default Classic on US Letter's.
     explicit CardFit(OfficeDocument& document, const Design::Geometry& geometry = CardStyle().geometry());
 
     // Call once the details are filled in. Throws a Failure when the office does not answer

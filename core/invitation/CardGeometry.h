@@ -2,7 +2,7 @@
 
 #include <QRect>
 
-// Where the text of the specified card (Classic on US Letter) may go on the printed page, in
+// Where the text of the default card (Classic on US Letter) may go on the printed page, in
 // twips from the page's top-left corner; every design's own comes with it (Design::Geometry).
 // The numbers are those of template/invitation.fodt: change them with it.
 namespace CardGeometry {

@@ -7,7 +7,7 @@
 #include <QSizeF>
 
 // How an invitation looks: the design of its cards and the sheet they are printed on. The
-// default is the specified card: Classic on US Letter.
+// default is the card the program has always made: Classic on US Letter.
 class CardStyle {
 public:
     CardStyle() = default;

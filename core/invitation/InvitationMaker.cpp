@@ -53,7 +53,7 @@ QString InvitationMaker::templateOf(const CardStyle& style)
     const QString key = style.design().name() + "-" + Papers::fileStem(style.paper());
     QString& path = mTemplates[key];
     if (path.isEmpty() || !QFile::exists(path)) {
-        // The specified card keeps the name it always had.
+        // The default card keeps the name it always had.
         const QString name = style == CardStyle() ? "template.doc" : "template-" + key + ".doc";
         Invitation::writeTemplate(WorkFolder::file(name), style);
         path = WorkFolder::file(name);

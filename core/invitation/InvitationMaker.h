@@ -20,7 +20,7 @@ public:
         QString pdf;
     };
 
-    // Throws a Failure when the template of the specified card cannot be written.
+    // Throws a Failure when the template of the default card cannot be written.
     explicit InvitationMaker(Office& office);
 
     // The picture and the PDF show the document as saved. The files appear together once

@@ -85,7 +85,7 @@ void InvitationSession::save(const QString& path)
 
 void InvitationSession::fitAsSaved(const QString& path)
 {
-    // The specified card's .doc is laid out as the document was.
+    // Classic on US Letter's .doc is laid out as the document was.
     if (!mFit || mStyle.design() == Design::classic())
         return;
     // A card whose text was made smaller is full to its last line; the office's converter

@@ -432,11 +432,11 @@ def layers(pieces):
 def artwork_xml(design, name, pieces, indent):
     """One group of freeforms, one freeform a pen (a layer for a filled pen)."""
     paths = []
-    for pen, spec in design.pens.items():
+    for pen, style in design.pens.items():
         mine = [piece for piece in pieces if piece[0].pen == pen]
         if not mine:
             continue
-        for layer in (layers(mine) if spec.get("fill") else [mine]):
+        for layer in (layers(mine) if style.get("fill") else [mine]):
             x0, y0, x1, y1 = bounds(layer)
             x0, y0 = math.floor(x0) - 1, math.floor(y0) - 1
             w, h = math.ceil(x1) + 2 - x0, math.ceil(y1) + 2 - y0
