@@ -223,10 +223,10 @@ int MakeCommand::makeStationery(const MakeOptions& options)
             order.guests = list.guests();
             order.guestList = QDir::toNativeSeparators(options.guestList);
         }
-        // Everything is checked and fitted here, the reply cards too, before an office loads.
-        job = std::make_unique<StationeryJob>(order, options.stationery);
+        job = std::make_unique<StationeryJob>(order, here);
+        // The reply cards' text is checked and fitted here too, before an office loads.
         if (twoOffices)
-            job = std::make_unique<StationeryJob>(order, here);
+            StationeryJob(order, {{}, {}, options.stationery.replyCards, options.stationery.replyCardsPdf});
     } catch (const Failure& failure) {
         sayError(failure.description());
         return Failed;

@@ -3,7 +3,7 @@
 #include "base/CsvRecords.h"
 #include "base/Failure.h"
 #include "core/invitation/DetailText.h"
-#include "core/invitation/GlyphCoverage.h"
+#include "core/stationery/StationeryText.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -73,12 +73,7 @@ struct Reader {
     // prints is named with the guest's line.
     QString checked(const QString& value, int line, const QString& what) const
     {
-        const qsizetype at = DetailText::firstRefused(value);
-        if (at >= 0)
-            fail(line, QString("%1 holds the control character U+%2, which does not belong on an envelope.")
-                           .arg(what)
-                           .arg(value[at].unicode(), 4, 16, QChar('0')));
-        const QString why = GlyphCoverage::whyUnprintable(what, value);
+        const QString why = StationeryText::whyRefused(what, value);
         if (!why.isEmpty())
             fail(line, why);
         return value;

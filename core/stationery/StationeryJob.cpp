@@ -8,9 +8,9 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
-#include "core/invitation/GlyphCoverage.h"
 #include "core/stationery/ReplyWording.h"
 #include "core/stationery/StationeryTemplate.h"
+#include "core/stationery/StationeryText.h"
 #include "core/stationery/TextFit.h"
 
 #include <QDir>
@@ -64,18 +64,12 @@ QString quoted(const QString& text)
     throw Failure(text);
 }
 
-// Text that would make no document: a control character (the office cannot open XML that holds
-// one) or a character that no installed face prints. The guest list refuses both already; the
-// couple's own details are checked here, and any order that comes by another way.
+// The guest list refuses what no document can hold; the couple's own details are checked
+// here, and any order that comes by another way.
 void refuseUnprintable(const QString& where, const QString& what, const QStringList& lines)
 {
     for (const QString& line : lines) {
-        const qsizetype at = DetailText::firstRefused(line);
-        if (at >= 0)
-            throw Failure(QString("%1%2 holds the control character U+%3, which does not belong on an envelope or a card.")
-                              .arg(where, what)
-                              .arg(line[at].unicode(), 4, 16, QChar('0')));
-        const QString why = GlyphCoverage::whyUnprintable(what, line);
+        const QString why = StationeryText::whyRefused(what, line);
         if (!why.isEmpty())
             throw Failure(where + why);
     }

@@ -86,41 +86,38 @@ StationeryTemplate::StationeryTemplate(const Design& design, const QString& kind
                                       s["bold"].toBool(), s["caps"].toBool(), s["spacing"].toDouble(),
                                       s["before"].toDouble(), s["after"].toDouble(), s["line"].toInt(100)};
     }
+    // The sheet cut once into its fixed text and its token paragraphs, the places a sheet fills.
+    qsizetype done = 0;
     for (const FrameSpan& span : textFrames(mSheet)) {
         const QString box = mSheet.mid(span.start, span.end - span.start);
         for (auto it = slotParagraph().globalMatch(box); it.hasNext();) {
             const auto match = it.next();
+            mPieces.append({mSheet.mid(done, span.start + match.capturedStart() - done), {}});
+            mPieces.append({{}, span.name, {match.captured(2), match.captured(1)}});
             mSlots[span.name].append({match.captured(2), match.captured(1)});
+            done = span.start + match.capturedEnd();
         }
     }
+    mPieces.append({mSheet.mid(done), {}});
 }
 
 QString StationeryTemplate::sheetXml(const Sheet& sheet, int number, QSet<QString>& scaledStyles) const
 {
     QString xml;
-    qsizetype done = 0;
-    for (const FrameSpan& span : textFrames(mSheet)) {
-        xml += mSheet.mid(done, span.start - done);
-        const FrameText text = sheet.value(span.name);
-        QString box = mSheet.mid(span.start, span.end - span.start);
-        QString filled;
-        qsizetype at = 0;
-        for (auto it = slotParagraph().globalMatch(box); it.hasNext();) {
-            const auto match = it.next();
-            filled += box.mid(at, match.capturedStart() - at);
-            QString style = match.captured(1);
-            if (text.scale != 100) {
-                scaledStyles.insert(scaledStyleName(style, text.scale));
-                style = scaledStyleName(style, text.scale);
-            }
-            for (const QString& line : text.lines.value(match.captured(2)))
-                filled += QString("<text:p text:style-name=\"%1\">%2</text:p>").arg(style, line.toHtmlEscaped());
-            at = match.capturedEnd();
+    for (const Piece& piece : mPieces) {
+        if (piece.slot.token.isEmpty()) {
+            xml += piece.text;
+            continue;
         }
-        xml += filled + box.mid(at);
-        done = span.end;
+        const FrameText text = sheet.value(piece.frame);
+        QString style = piece.slot.style;
+        if (text.scale != 100) {
+            style = scaledStyleName(style, text.scale);
+            scaledStyles.insert(style);
+        }
+        for (const QString& line : text.lines.value(piece.slot.token))
+            xml += QString("<text:p text:style-name=\"%1\">%2</text:p>").arg(style, line.toHtmlEscaped());
     }
-    xml += mSheet.mid(done);
     if (number > 1) {
         xml.replace(SheetStyle, NextSheetStyle);
         // Every frame and shape needs a name of its own in the document.

@@ -66,4 +66,11 @@ private:
     QMap<QString, QRect> mFrames;
     QMap<QString, TextStyle> mStyles;
     QMap<QString, QList<Slot>> mSlots;
+    // The sheet in order: fixed text, or the token paragraph of a frame.
+    struct Piece {
+        QString text;
+        QString frame;
+        Slot slot;
+    };
+    QList<Piece> mPieces;
 };
