@@ -3,10 +3,15 @@
 #include "app/InvitationPresenter.h"
 #include "app/IsInstalled.h"
 #include "app/WeddingInvitation.h"
+#include "base/Failure.h"
 #include "base/Files.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/CardPicture.h"
 #include "core/invitation/CardStyle.h"
+#include "core/invitation/MadeInvitation.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/invitation/Wording.h"
+#include "core/stationery/StationeryJob.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
@@ -15,18 +20,37 @@
 
 namespace {
 
+OfficeOwner* office = nullptr;
 std::unique_ptr<Form1> details;
 std::unique_ptr<Form2> preview;
+// The invitation that the preview shows, kept open until the next one replaces it or the
+// preview goes back to the details.
+std::shared_ptr<MadeInvitation> shown;
+
+OfficeOwner& theOffice()
+{
+    if (!office)
+        throw Failure("The program's office was not handed to its windows.");
+    return *office;
+}
+
+MadeInvitation& shownInvitation()
+{
+    if (!shown)
+        throw Failure("No invitation was made: there is nothing to save or print.");
+    return *shown;
+}
 
 // What a generation made, handed to the windows.
 class WindowFlow : public InvitationPresenter {
 public:
     void restoreDetailsPointer() override { Forms::form1().pointer().set(HoverPointer::State::Arrow); }
     void showPicture(const QImage& picture) override { Forms::form2().setPicture(picture); }
-    void setDocument(const QString& path, const CardStyle& style) override
+    void setDocument(const QString& path, const CardStyle& style, std::shared_ptr<MadeInvitation> made) override
     {
         Forms::form2().mWordFile = path;
         Forms::form2().mCardStyle = style;
+        shown = std::move(made);
     }
     void showPreview() override { Forms::form2().present(); }
     void hideDetails() override { Forms::form1().hide(); }
@@ -35,7 +59,7 @@ public:
 void generate()
 {
     WindowFlow flow;
-    WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), CardStyle::stored(), flow);
+    WeddingInvitation::GenerateWeddingInvitation(theOffice(), Forms::form1().details(), CardStyle::stored(), flow);
 }
 
 // The invitation of the preview made again in another style; the document it replaces goes.
@@ -44,7 +68,7 @@ void remake(const CardStyle& style)
     const QString replaced = Forms::form2().mWordFile;
     WindowFlow flow;
     const WeddingInvitation::Made made =
-        WeddingInvitation::GenerateWeddingInvitation(Forms::form1().details(), style, flow);
+        WeddingInvitation::GenerateWeddingInvitation(theOffice(), Forms::form1().details(), style, flow);
     if (!made.document.isEmpty() && made.document != replaced)
         Files::DeleteFileQuietly(replaced);
 }
@@ -52,18 +76,50 @@ void remake(const CardStyle& style)
 QImage cardPicture(const CardStyle& style, const QString& wording)
 {
     // Three times the gallery's picture, for a sharp reduction.
-    return CardPicture::of(Forms::form1().details(), style, 480, wording);
+    constexpr int Width = 480;
+    // The invitation shown is the card of its own style: asked, not made again.
+    if (shown && shown->style() == style && shown->wording() == Wording::namedOrEnglish(wording).code()) {
+        try {
+            return shown->cardPicture(Width);
+        } catch (const Failure&) {
+        }
+    }
+    return CardPicture::of(theOffice(), Forms::form1().details(), style, Width, wording);
+}
+
+InvitationActions invitationActions()
+{
+    InvitationActions actions;
+    actions.writePdf = [](const QString& target) { shownInvitation().writePdf(target); };
+    actions.paint = [](QPainter& painter, const QRectF& target, int dotsPerInch) {
+        shownInvitation().paint(painter, target, dotsPerInch);
+    };
+    actions.stationeryJob = [](const StationeryOrder& order, const StationeryFiles& files) {
+        return std::make_unique<StationeryJob>(theOffice(), order, files);
+    };
+    actions.envelopePicture = [](const StationeryOrder& order, int pixelWidth) {
+        return StationeryJob::envelopePreview(theOffice(), order, pixelWidth);
+    };
+    actions.replyCardPicture = [](const StationeryOrder& order, int pixelWidth) {
+        return StationeryJob::replyCardPreview(theOffice(), order, pixelWidth);
+    };
+    return actions;
 }
 
 }  // namespace
 
 namespace Forms {
 
+void useOffice(OfficeOwner& owner)
+{
+    office = &owner;
+}
+
 Form1& form1()
 {
     if (!details) {
         details = std::make_unique<Form1>();
-        details->setActions(generate, IsInstalled::CheckWordAvailable);
+        details->setActions(generate, [] { IsInstalled::CheckWordAvailable(theOffice()); });
         details->Form_Load();
     }
     return *details;
@@ -73,8 +129,14 @@ Form2& form2()
 {
     if (!preview) {
         preview = std::make_unique<Form2>();
-        preview->setBackAction([] { form1().present(); });
+        preview->setBackAction([] {
+            // Back at the details, the invitation is done with: its document closes while the
+            // user types.
+            shown.reset();
+            form1().present();
+        });
         preview->setDesignActions(cardPicture, remake);
+        preview->setInvitationActions(invitationActions());
         preview->Form_Load();
     }
     return *preview;
@@ -87,8 +149,11 @@ bool isForm2Loaded()
 
 void unloadAll()
 {
+    shown.reset();
     preview.reset();
     details.reset();
+    if (office)
+        office->closeWaiting();
 }
 
 }  // namespace Forms

@@ -5,7 +5,7 @@
 #include "base/OutputLog.h"
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
-#include "core/engine/Office.h"
+#include "core/engine/OfficeOwner.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -39,7 +39,7 @@ QString WordUnavailableMessage()
                                          "to its program folder.");
 }
 
-void CheckWordAvailable()
+void CheckWordAvailable(OfficeOwner& office)
 {
     QString workFolder;
     try {
@@ -57,7 +57,7 @@ void CheckWordAvailable()
     FILE* terminal = log.divert(STDERR_FILENO);
     try {
         // The office's temporary files go with the work folder when the program ends.
-        loaded = Office::load(nullptr, workFolder) != nullptr;
+        loaded = office.load(nullptr, workFolder);
     } catch (...) {
     }
     if (terminal) {

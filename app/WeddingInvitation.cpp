@@ -10,7 +10,10 @@
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/InvitationSession.h"
+#include "core/invitation/InvitationTemplates.h"
+#include "core/invitation/MadeInvitation.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
 #include "core/invitation/Wording.h"
@@ -66,13 +69,16 @@ QString previewBitmapPath()
 
 }  // namespace
 
-Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& style, InvitationPresenter& presenter)
+Made GenerateWeddingInvitation(OfficeOwner& office, const WeddingDetails& wedding, const CardStyle& style,
+                               InvitationPresenter& presenter)
 {
     GuardedProcedure step("WeddingInvitation.GenerateWeddingInvitation");
     Made made;
     QString templatePath;
     QByteArray templateBytes;
     std::optional<InvitationSession> session;
+    std::shared_ptr<MadeInvitation> kept;
+    const QString wording = Wording::stored().code();
 
     bool overrideCursor = false;
     step.run(100, [&] {
@@ -101,7 +107,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
             Files::DeleteFileQuietly(templatePath);
             MessageBoxes::show(made.tooLong);
         });
-        PrepareNext(style);
+        PrepareNext(office, style);
         return made;
     };
     // A page of text pasted into a field is refused before the office sees it.
@@ -114,14 +120,11 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
         templatePath = WorkFolder::file("template.doc");
         Files::WriteBytesToFile(templateBytes, templatePath);
     });
-    step.run(176, [&] { session.emplace(style); });
+    step.run(176, [&] { session.emplace(office, style); });
     // The template opened while the user was reading, when there is one: see PrepareNext. Its
     // fixed phrases take the chosen wording before the details go in; a stored code that this
     // version does not know gives the template's own English.
-    step.run(178, [&] {
-        started(session).takeTemplate(templatePath);
-        session->applyWording(Wording::stored().code());
-    });
+    step.run(178, [&] { started(session).takeTemplate(templatePath, wording); });
 
     // The engine's replace reaches the text of every text box at once, and only text boxes:
     // the cut lines and the frames are never touched.
@@ -150,16 +153,21 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
             throw;
         }
     });
-    // Closed while the user reads the preview.
+    // The invitation is kept as made, for its picture, its PDF and its print; what the session
+    // holds besides is closed while the user reads the preview.
     step.run(246, [&] {
-        if (session)
-            session->closeLater();
+        if (!session)
+            return;
+        kept = started(session).made();
+        kept->setWording(wording);
     });
     step.run(248, [&] { session.reset(); });
     // An older picture left in the work folder must never stand for these details.
     step.run(254, [&] {
         QFile::remove(previewBitmapPath());
-        CreatePreviewBitmap(outputPath, style);
+        if (!kept)
+            throw Failure("The invitation was not made: there is nothing to show.");
+        CreatePreviewBitmap(*kept);
     });
     step.run(256, [&] { presenter.restoreDetailsPointer(); });
     step.run(258, [&] {
@@ -174,7 +182,7 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
         made.picture = picture;
     });
     step.run(260, [&] {
-        presenter.setDocument(outputPath, style);
+        presenter.setDocument(outputPath, style, kept);
         if (QFile::exists(outputPath))
             made.document = outputPath;
     });
@@ -182,29 +190,30 @@ Made GenerateWeddingInvitation(const WeddingDetails& wedding, const CardStyle& s
     step.run(264, [&] { presenter.hideDetails(); });
     step.run(266, [&] { Files::DeleteFileQuietly(previewBitmapPath()); });
     step.run(268, [&] { Files::DeleteFileQuietly(templatePath); });
-    PrepareNext(style);
+    PrepareNext(office, style);
     return made;
 }
 
-void PrepareNext(const CardStyle& style)
+void PrepareNext(OfficeOwner& office, const CardStyle& style)
 {
-    // A moment later, so that the window the user is to look at is drawn first.
-    QTimer::singleShot(std::chrono::milliseconds(150), [style] { InvitationSession::prepareNext(style); });
+    // A moment later, so that the window the user is to look at is drawn first. The owner
+    // outlives every window and so every timer of theirs; this one is the application's own.
+    QTimer::singleShot(std::chrono::milliseconds(150), qApp, [&office, style] {
+        office.closeWaiting();
+        InvitationTemplates::prepare(office, style, Wording::stored().code());
+    });
 }
 
-void CreatePreviewBitmap(const QString& documentPath, const CardStyle& style)
+void CreatePreviewBitmap(MadeInvitation& invitation)
 {
-    InvitationSession session(style);
-    session.open(documentPath);
-    QGuiApplication::clipboard()->setImage(session.render(session.previewWidth(qGuiApp->devicePixelRatio())));
+    QGuiApplication::clipboard()->setImage(invitation.picture(invitation.previewWidth(qGuiApp->devicePixelRatio())));
     QImage picture = Clipboard::GetClipboardPicture();
     if (picture.isNull())
         throw Failure("The clipboard holds no picture of the invitation.");
-    PreviewPicture::setResolution(picture, style.page().width());
+    PreviewPicture::setResolution(picture, invitation.style().page().width());
     const QString path = previewBitmapPath();
     if (!picture.save(path, "BMP"))
         throw Failure(QString("Cannot write the preview picture %1.").arg(QDir::toNativeSeparators(path)));
-    session.closeLater();
 }
 
 }  // namespace WeddingInvitation

@@ -5,6 +5,8 @@
 
 class CardStyle;
 class InvitationPresenter;
+class MadeInvitation;
+class OfficeOwner;
 class WeddingDetails;
 
 // Generation: the details of one wedding, filled into the template by the office engine,
@@ -20,17 +22,17 @@ struct Made {
 };
 
 // The numbered, guarded procedure of the error report: a failing step is reported and the
-// next one runs. What it made is handed to `presenter` and returned.
-Made GenerateWeddingInvitation(const WeddingDetails& details, const CardStyle& style,
+// next one runs. The office is `office`'s. What it made is handed to `presenter` and returned.
+Made GenerateWeddingInvitation(OfficeOwner& office, const WeddingDetails& details, const CardStyle& style,
                                InvitationPresenter& presenter);
 
-// Has the template opened for the next generation a moment after the window that was just
-// shown is drawn (after start-up and after every generation), so that the user does not wait
-// for it.
-void PrepareNext(const CardStyle& style);
+// Has the template of `style` in the stored wording opened for the next generation a moment
+// after the window that was just shown is drawn (after start-up and after every generation),
+// and the documents done with closed, so that the user does not wait for either.
+void PrepareNext(OfficeOwner& office, const CardStyle& style);
 
-// Renders page 1 of the document through the clipboard into temp.bmp in the work folder.
+// Renders page 1 of the invitation through the clipboard into temp.bmp in the work folder.
 // Errors pass to the caller.
-void CreatePreviewBitmap(const QString& documentPath, const CardStyle& style);
+void CreatePreviewBitmap(MadeInvitation& invitation);
 
 }  // namespace WeddingInvitation

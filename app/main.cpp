@@ -6,6 +6,7 @@
 #include "base/Translations.h"
 #include "core/invitation/CardStyle.h"
 #include "base/SettingsFolder.h"
+#include "core/engine/OfficeOwner.h"
 #include "windows/common/WidgetMessageBoxes.h"
 #include "windows/details/Form1.h"
 
@@ -32,10 +33,13 @@ int main(int argc, char* argv[])
     Translations::install();
     WidgetMessageBoxes boxes;
     MessageBoxes::install(&boxes);
+    // The program's one office: loaded by the start-up check, it goes after the windows.
+    OfficeOwner office;
+    Forms::useOffice(office);
 
     Form1& details = Forms::form1();
     details.present();
-    WeddingInvitation::PrepareNext(CardStyle::stored());
+    WeddingInvitation::PrepareNext(office, CardStyle::stored());
     const int result = QApplication::exec();
     Forms::unloadAll();
     MessageBoxes::install(nullptr);

@@ -1,8 +1,10 @@
 #include "base/Files.h"
 
 #include "base/AtomicFiles.h"
+#include "base/Failure.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 
 #include <sys/stat.h>
@@ -31,6 +33,14 @@ void WriteBytesToFile(const QByteArray& data, const QString& path)
     AtomicFiles file;
     file.add(path, data);
     file.commit();
+}
+
+QByteArray ReadMadeFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
+    return file.readAll();
 }
 
 }  // namespace Files

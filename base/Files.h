@@ -18,4 +18,8 @@ void DeleteFileQuietly(const QString& path);
 // The file is replaced only once it is completely written, and only where WriteTarget allows.
 void WriteBytesToFile(const QByteArray& data, const QString& path);
 
+// The whole of a file the program made (a saved or exported document); throws a Failure
+// naming the file and the cause.
+QByteArray ReadMadeFile(const QString& path);
+
 }  // namespace Files

@@ -5,7 +5,8 @@
 #include "base/SignalCatcher.h"
 #include "base/WorkFolder.h"
 #include "batch/WorkerProtocol.h"
-#include "core/engine/Office.h"
+#include "core/engine/OfficeOwner.h"
+#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <csignal>
@@ -51,7 +52,7 @@ QByteArray nextLine(QByteArray& pending)
 
 }  // namespace
 
-int BatchWorker::serve()
+int BatchWorker::serve(OfficeOwner& office)
 {
     SignalCatcher::catchTerminationOnly();
     // The command that started it may end first; its writes then fail instead of ending it.
@@ -75,9 +76,8 @@ int BatchWorker::serve()
         return 1;
     }
     try {
-        Office* office = Office::load(&whyNot, WorkFolder::path());
-        if (office)
-            maker = std::make_unique<InvitationMaker>(*office);
+        if (office.load(&whyNot, WorkFolder::path()))
+            maker = std::make_unique<InvitationMaker>(office);
     } catch (const Failure& failure) {
         whyNot = failure.description();
     }
@@ -105,6 +105,7 @@ int BatchWorker::serve()
             ::kill(::getpid(), SIGSTOP);
         QByteArray reply;
         try {
+            Invitation::refuseAbsurdLengths(job->details);
             maker->make(job->details, job->files, job->style, job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {

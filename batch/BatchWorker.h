@@ -4,11 +4,14 @@
 // loads an office of its own (one office per process is all LibreOfficeKit allows), then
 // makes the invitations it is sent on standard input, one at a time, and answers each on
 // standard output (see WorkerProtocol). It ends when its input ends.
+class OfficeOwner;
+
 class BatchWorker {
 public:
     // The hidden option that starts one, and the variable that names its office profile.
     static const char* const Option;
     static const char* const ProfileVariable;
 
-    static int serve();
+    // The office is `office`'s, loaded here.
+    static int serve(OfficeOwner& office);
 };

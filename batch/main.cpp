@@ -1,6 +1,7 @@
 #include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "batch/MakeCommand.h"
+#include "core/engine/OfficeOwner.h"
 
 #include <QGuiApplication>
 #include <QLoggingCategory>
@@ -30,10 +31,10 @@ int main(int argc, char* argv[])
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
-    const int code = MakeCommand::run(arguments);
-
-    // The office stays loaded to the end of the process and is not torn down: the work
-    // folder is all that is left to clean up.
+    // The process's one office. It stays loaded to the end of the process and is not torn
+    // down: the work folder is all that is left to clean up.
+    OfficeOwner office;
+    const int code = MakeCommand(office).run(arguments);
     WorkFolder::remove();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -2,23 +2,28 @@
 
 #include "BenchFolder.h"
 #include "base/WorkFolder.h"
-#include "core/engine/Office.h"
-#include "core/invitation/InvitationSession.h"
+#include "core/engine/OfficeOwner.h"
 
 #include <QGuiApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
-Office& benchOffice()
+namespace {
+std::unique_ptr<OfficeOwner> owner;
+}
+
+OfficeOwner& benchOffice()
 {
+    if (!owner)
+        owner = std::make_unique<OfficeOwner>();
     QString whyNot;
-    Office* loaded = Office::load(&whyNot, WorkFolder::path());
-    if (!loaded) {
+    if (!owner->load(&whyNot, WorkFolder::path())) {
         std::fprintf(stderr, "%s\n", qPrintable(whyNot));
         std::exit(1);
     }
-    return *loaded;
+    return *owner;
 }
 
 void runOfficeBenchmarks(int argc, char* argv[], const std::function<void()>& prepare)
@@ -33,7 +38,7 @@ void runOfficeBenchmarks(int argc, char* argv[], const std::function<void()>& pr
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     // The office goes first: it writes its profile as it goes, and the folders go after it.
-    InvitationSession::shutDown();
+    owner.reset();
     WorkFolder::remove();
     std::fflush(stdout);
     home.remove();

@@ -2,11 +2,11 @@
 
 #include <functional>
 
-class Office;
+class OfficeOwner;
 
 // The office of a benchmark program, loaded at the first call with its profile in the work
 // folder; a program that cannot load it says why and ends.
-Office& benchOffice();
+OfficeOwner& benchOffice();
 
 // The main of a benchmark program that uses the office: a folder of its own for everything,
 // offscreen windows, the office loaded and `prepare` run before any timing, and afterwards

@@ -2,7 +2,7 @@
 // the loaded office, against the office's own command line, which starts anew for every file.
 #include "BenchFolder.h"
 #include "base/Files.h"
-#include "core/engine/Office.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CardFit.h"
 #include "core/invitation/Invitation.h"
@@ -29,15 +29,16 @@ QString scratchFile(const QString& name)
     return scratch->filePath(name);
 }
 
-Office& office()
+OfficeOwner& office()
 {
+    // Kept to the end of the process, as zozaveved-make keeps its office.
+    static OfficeOwner* owner = new OfficeOwner;
     QString whyNot;
-    Office* loaded = Office::load(&whyNot);
-    if (!loaded) {
+    if (!owner->load(&whyNot)) {
         std::fprintf(stderr, "%s\n", qPrintable(whyNot));
         std::exit(1);
     }
-    return *loaded;
+    return *owner;
 }
 
 // The template as the program writes it out.

@@ -4,7 +4,7 @@
 #include "base/MessageBoxes.h"
 #include "core/invitation/CardPicture.h"
 #include "core/invitation/CardStyle.h"
-#include "core/invitation/InvitationSession.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/WeddingDetails.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
@@ -18,6 +18,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -35,6 +36,8 @@ public:
 };
 
 CountingMessageBoxes boxes;
+// The program's one office, as its main makes it.
+std::unique_ptr<OfficeOwner> owner;
 
 // What the program does while the user reads the preview: the next template is prepared, the
 // documents done with are closed.
@@ -97,7 +100,7 @@ void BM_GalleryPictures(benchmark::State& state)
 {
     for (auto _ : state)
         for (const Design& design : Design::all())
-            benchmark::DoNotOptimize(CardPicture::of(WeddingDetails::sample(), CardStyle(design, Paper::Letter), 480));
+            benchmark::DoNotOptimize(CardPicture::of(*owner, WeddingDetails::sample(), CardStyle(design, Paper::Letter), 480));
 }
 BENCHMARK(BM_GalleryPictures)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
 
@@ -112,13 +115,15 @@ int main(int argc, char* argv[])
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
     MessageBoxes::install(&boxes);
+    owner = std::make_unique<OfficeOwner>();
+    Forms::useOffice(*owner);
 
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Forms::unloadAll();
     // The office goes first: it writes its profile as it goes, and the folder goes after it.
-    InvitationSession::shutDown();
+    owner.reset();
     std::fflush(stdout);
     home.remove();
     std::_Exit(0);

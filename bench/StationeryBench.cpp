@@ -57,7 +57,7 @@ void BM_FitEveryGuest(benchmark::State& state)
 {
     const StationeryOrder order = orderFor(Design::all()[state.range(0)]);
     for (auto _ : state)
-        benchmark::DoNotOptimize(StationeryJob(order, allFiles()).stepCount());
+        benchmark::DoNotOptimize(StationeryJob(benchOffice(), order, allFiles()).stepCount());
     state.SetLabel(Design::all()[state.range(0)].name().toStdString());
 }
 BENCHMARK(BM_FitEveryGuest)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
@@ -68,7 +68,7 @@ void BM_EnvelopesAndReplyCards(benchmark::State& state)
     // The longest step: how long a window that runs one step an event-loop turn waits.
     qint64 longest = 0;
     for (auto _ : state) {
-        StationeryJob job(order, allFiles());
+        StationeryJob job(benchOffice(), order, allFiles());
         while (!job.finished()) {
             QElapsedTimer step;
             step.start();

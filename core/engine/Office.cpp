@@ -22,9 +22,8 @@
 
 namespace {
 
-Office* theOffice = nullptr;
+// A second initialisation in one process hangs: the office is loaded once, whoever asks.
 bool loadTried = false;
-QString loadError;
 
 // Text-boundary corner marks would show in every rendering of the page.
 const char* const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -155,51 +154,37 @@ QString Office::claimProfile(const QString& scratchFolder)
     return scratchFolder + "/office-profile";
 }
 
-Office* Office::load(QString* whyNot, const QString& scratchFolder)
+std::unique_ptr<Office> Office::load(QString* whyNot, const QString& scratchFolder)
 {
-    if (!loadTried) {
-        loadTried = true;
-        if (!scratchFolder.isEmpty())
-            for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
-                qputenv(variable, QFile::encodeName(scratchFolder));
-        const QString folder = installFolder();
-        try {
-            const QString profile = claimProfile(scratchFolder);
-            prepareProfile(profile);
-            const QByteArray folderBytes = QFile::encodeName(folder);
-            const QByteArray profileUrl = QUrl::fromLocalFile(profile).toEncoded();
-            LibreOfficeKit* kit = nullptr;
-            {
-                const SignalsKept kept;
-                kit = lok_init_2(folderBytes.constData(), profileUrl.constData());
-            }
-            if (kit)
-                theOffice = new Office(new lok::Office(kit));
-            else
-                loadError = QString("The office engine could not be loaded from %1. Set ZOZAVEVED_OFFICE_DIR to "
-                                    "the office's program folder.")
-                                .arg(QDir::toNativeSeparators(folder));
-        } catch (const Failure& failure) {
-            loadError = failure.description();
+    const auto refuse = [&](const QString& reason) {
+        if (whyNot)
+            *whyNot = reason;
+        return std::unique_ptr<Office>();
+    };
+    if (std::exchange(loadTried, true))
+        return refuse("The office engine was loaded once in this process already and cannot be loaded again.");
+    if (!scratchFolder.isEmpty())
+        for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
+            qputenv(variable, QFile::encodeName(scratchFolder));
+    const QString folder = installFolder();
+    try {
+        const QString profile = claimProfile(scratchFolder);
+        prepareProfile(profile);
+        const QByteArray folderBytes = QFile::encodeName(folder);
+        const QByteArray profileUrl = QUrl::fromLocalFile(profile).toEncoded();
+        LibreOfficeKit* kit = nullptr;
+        {
+            const SignalsKept kept;
+            kit = lok_init_2(folderBytes.constData(), profileUrl.constData());
         }
+        if (!kit)
+            return refuse(QString("The office engine could not be loaded from %1. Set ZOZAVEVED_OFFICE_DIR to "
+                                  "the office's program folder.")
+                              .arg(QDir::toNativeSeparators(folder)));
+        return std::unique_ptr<Office>(new Office(new lok::Office(kit)));
+    } catch (const Failure& failure) {
+        return refuse(failure.description());
     }
-    if (!theOffice && whyNot)
-        *whyNot = loadError;
-    return theOffice;
-}
-
-Office& Office::running()
-{
-    if (!theOffice)
-        throw Failure(loadError.isEmpty() ? QString("The office engine is not loaded.") : loadError);
-    return *theOffice;
-}
-
-void Office::shutDown()
-{
-    delete std::exchange(theOffice, nullptr);
-    // A second initialisation in one process hangs.
-    loadError = "The office engine was shut down.";
 }
 
 std::unique_ptr<OfficeDocument> Office::open(const QString& path)

@@ -9,22 +9,19 @@ class Office;
 class OfficeDocument;
 
 // The office engine: LibreOffice loaded into this process through LibreOfficeKit. It can
-// be loaded only once per process, so it is loaded at start-up and kept to the end; every
-// use opens a document of its own and closes it again.
+// be loaded only once per process: its one owner (OfficeOwner) loads it at start-up and
+// keeps it to the end; every use opens a document of its own and closes it again.
 class Office {
 public:
+    // Ends the office: it writes its profile as it goes. Every document must be closed first;
+    // no office can be loaded again in this process afterwards.
     ~Office();
 
-    // Loads the office the first time it is asked; later calls return the same office.
-    // Null when it cannot be loaded, or when its profile folder cannot be created or written;
-    // `whyNot` then says why. The office keeps its own
-    // temporary files in `scratchFolder` when one is given, so that they go with it.
-    static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
-    // The loaded office, or a Failure when none could be loaded.
-    static Office& running();
-    // Ends the office of this process, before the process ends: it writes its profile as it
-    // goes. Every document must be closed first; no office can be loaded again afterwards.
-    static void shutDown();
+    // Loads the office. Null when it cannot be loaded, when its profile folder cannot be
+    // created or written, or when this process loaded one before; `whyNot` then says why.
+    // The office keeps its own temporary files in `scratchFolder` when one is given, so that
+    // they go with it.
+    static std::unique_ptr<Office> load(QString* whyNot = nullptr, const QString& scratchFolder = {});
 
     // Opens a document; throws a Failure naming the file and the office's reason.
     std::unique_ptr<OfficeDocument> open(const QString& path);

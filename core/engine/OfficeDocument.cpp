@@ -174,6 +174,12 @@ void OfficeDocument::saveAs(const QString& path, Format format)
     failBeyondFileSizeLimit(path);
 }
 
+void OfficeDocument::saveWhole(const QString& path, Format format)
+{
+    saveAs(path, format);
+    checkWhole(path, format);
+}
+
 void OfficeDocument::checkWhole(const QString& path, Format format)
 {
     QFile file(path);

@@ -45,6 +45,8 @@ public:
     };
     // Saves, or exports, under exactly `path`.
     void saveAs(const QString& path, Format format);
+    // Saves as saveAs does, then checks that the office wrote a whole document (checkWhole).
+    void saveWhole(const QString& path, Format format);
     // Throws a Failure when the file at `path` is not a whole document of `format`: the office
     // reports few write errors itself.
     static void checkWhole(const QString& path, Format format);

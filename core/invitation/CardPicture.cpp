@@ -1,24 +1,19 @@
 #include "core/invitation/CardPicture.h"
 
 #include "base/Failure.h"
-#include "base/WorkFolder.h"
 #include "core/invitation/DetailsTooLong.h"
-#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
+#include "core/invitation/InvitationTemplates.h"
 #include "core/invitation/Wording.h"
-
-#include <QFile>
 
 namespace CardPicture {
 
-QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth, const QString& wording)
+QImage of(OfficeOwner& owner, const WeddingDetails& details, const CardStyle& style, int pixelWidth,
+          const QString& wording)
 {
-    const QString path = WorkFolder::file("card-picture.doc");
-    QImage picture;
     try {
-        Invitation::writeTemplate(path, style);
-        InvitationSession session(style);
-        session.open(path);
+        InvitationSession session(owner, style);
+        session.open(InvitationTemplates::copyOf(owner, style));
         session.applyWording(Wording::namedOrEnglish(wording).code());
         session.fill(details);
         try {
@@ -26,12 +21,12 @@ QImage of(const WeddingDetails& details, const CardStyle& style, int pixelWidth,
         } catch (const DetailsTooLong&) {
             // The picture shows what would not fit; making the invitation says so.
         }
-        picture = session.renderCard(pixelWidth);
+        const QImage picture = session.renderCard(pixelWidth);
+        session.closeLater();
+        return picture;
     } catch (const Failure&) {
-        picture = QImage();
+        return QImage();
     }
-    QFile::remove(path);
-    return picture;
 }
 
 }  // namespace CardPicture

@@ -3,8 +3,11 @@
 #include "base/AtomicFiles.h"
 #include "base/Failure.h"
 #include "base/WorkFolder.h"
-#include "core/invitation/Invitation.h"
+#include "base/Files.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/InvitationSession.h"
+#include "core/invitation/InvitationTemplates.h"
+#include "core/invitation/MadeInvitation.h"
 
 #include <QBuffer>
 #include <QDir>
@@ -13,14 +16,6 @@
 #include <QImage>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return file.readAll();
-}
 
 QByteArray encoded(const QImage& picture, const QString& path)
 {
@@ -43,51 +38,37 @@ struct WorkFile {
 
 }  // namespace
 
-InvitationMaker::InvitationMaker(Office& office) : mOffice(office)
+InvitationMaker::InvitationMaker(OfficeOwner& owner) : mOwner(owner)
 {
-    templateOf(CardStyle());
-}
-
-QString InvitationMaker::templateOf(const CardStyle& style)
-{
-    const QString key = style.design().name() + "-" + Papers::fileStem(style.paper());
-    QString& path = mTemplates[key];
-    if (path.isEmpty() || !QFile::exists(path)) {
-        // The default card keeps the name it always had.
-        const QString name = style == CardStyle() ? "template.doc" : "template-" + key + ".doc";
-        Invitation::writeTemplate(WorkFolder::file(name), style);
-        path = WorkFolder::file(name);
-    }
-    return path;
+    InvitationTemplates::copyOf(mOwner, CardStyle());
 }
 
 void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style,
                            const QString& wording)
 {
-    Invitation::refuseAbsurdLengths(details);
+    // What the last invitation left open is closed first, so that one invitation's documents
+    // at most are open.
+    mOwner.closeWaiting();
     // The office writes into the private work folder, so its lock and temporary files never
     // appear beside the user's files; the finished files are then copied to their places.
     const WorkFile saved{WorkFolder::file("invitation.doc")};
     const WorkFile exported{WorkFolder::file("invitation.pdf")};
-    InvitationSession session(mOffice, style);
-    session.open(templateOf(style));
+    InvitationSession session(mOwner, style);
+    session.open(InvitationTemplates::copyOf(mOwner, style));
     session.applyWording(wording);
     session.fill(details);
     session.fit(details);
     session.save(saved.path);
+    // The picture and the PDF show the document as saved.
+    const std::unique_ptr<MadeInvitation> made = session.made();
     AtomicFiles out;
     if (!files.document.isEmpty())
-        out.add(files.document, readAll(saved.path));
-    if (!files.picture.isEmpty() || !files.pdf.isEmpty()) {
-        // The picture and the PDF show the document as saved.
-        session.open(saved.path);
-        if (!files.picture.isEmpty())
-            out.add(files.picture, encoded(session.render(), files.picture));
-        if (!files.pdf.isEmpty()) {
-            session.exportPdf(exported.path);
-            out.add(files.pdf, readAll(exported.path));
-        }
+        out.add(files.document, ::Files::ReadMadeFile(saved.path));
+    if (!files.picture.isEmpty())
+        out.add(files.picture, encoded(made->picture(), files.picture));
+    if (!files.pdf.isEmpty()) {
+        made->exportPdf(exported.path);
+        out.add(files.pdf, ::Files::ReadMadeFile(exported.path));
     }
-    session.close();
     out.commit();
 }

@@ -2,10 +2,9 @@
 
 #include "core/invitation/CardStyle.h"
 
-#include <QMap>
 #include <QString>
 
-class Office;
+class OfficeOwner;
 class WeddingDetails;
 
 // Makes invitations as files: each style's template is written once into the run's private
@@ -21,21 +20,17 @@ public:
     };
 
     // Throws a Failure when the template of the default card cannot be written.
-    explicit InvitationMaker(Office& office);
+    explicit InvitationMaker(OfficeOwner& owner);
 
     // The picture and the PDF show the document as saved. The files appear together once
     // every one is complete, so when filling, fitting, saving, rendering or writing fails,
     // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
-    // the details do not fit the cards; details far too long are refused before the office
-    // opens anything. The card's fixed phrases are in the language of `wording` (a Wording
+    // the details do not fit the cards. The details' lengths are checked before, once, by the
+    // caller (Invitation::refuseAbsurdLengths). The card's fixed phrases are in the language of `wording` (a Wording
     // code); an unknown code is a Failure.
     void make(const WeddingDetails& details, const Files& files, const CardStyle& style = CardStyle(),
               const QString& wording = "en");
 
 private:
-    QString templateOf(const CardStyle& style);
-
-    Office& mOffice;
-    // Each style's template in the work folder, by design and paper.
-    QMap<QString, QString> mTemplates;
+    OfficeOwner& mOwner;
 };

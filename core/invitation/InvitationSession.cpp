@@ -1,20 +1,15 @@
 #include "core/invitation/InvitationSession.h"
 
 #include "base/Failure.h"
-#include "base/Files.h"
-#include "base/WorkFolder.h"
-#include "core/engine/Office.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/CardFit.h"
 #include "core/invitation/DetailsTooLong.h"
-#include "core/invitation/Invitation.h"
 #include "core/invitation/PlaceholderTable.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/InvitationTemplates.h"
+#include "core/invitation/MadeInvitation.h"
 #include "core/invitation/WeddingDetails.h"
-#include "core/invitation/Wording.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPainter>
 #include <algorithm>
 
@@ -25,9 +20,7 @@ constexpr int BandHeight = 512;
 
 }  // namespace
 
-InvitationSession::InvitationSession(const CardStyle& style) : InvitationSession(Office::running(), style) {}
-
-InvitationSession::InvitationSession(Office& office, const CardStyle& style) : mOffice(office), mStyle(style) {}
+InvitationSession::InvitationSession(OfficeOwner& owner, const CardStyle& style) : mOwner(owner), mStyle(style) {}
 
 InvitationSession::~InvitationSession() = default;
 
@@ -38,23 +31,21 @@ OfficeDocument& InvitationSession::document()
     return *mDocument;
 }
 
-void InvitationSession::takeTemplate(const QString& templatePath)
+void InvitationSession::takeTemplate(const QString& templatePath, const QString& wording)
 {
-    mFit.reset();
-    mDocument = PreparedTemplate::take(mOffice, templatePath, mStyle);
+    close();
+    mDocument = InvitationTemplates::take(mOwner, templatePath, mStyle, wording);
 }
 
 void InvitationSession::open(const QString& path)
 {
-    mDocument.reset();
-    mFit.reset();
-    mDocument = mOffice.open(path);
+    close();
+    mDocument = mOwner.open(path);
 }
 
 void InvitationSession::applyWording(const QString& code)
 {
-    for (const Find& search : Wording::named(code).searches())
-        document().replaceAll(search);
+    InvitationTemplates::applyWording(document(), code);
 }
 
 void InvitationSession::fillRow(int row, const QString& value)
@@ -69,7 +60,6 @@ void InvitationSession::fill(const WeddingDetails& details)
 
 CardFit::Outcome InvitationSession::fit(const WeddingDetails& details)
 {
-    Invitation::refuseAbsurdLengths(details);
     const CardFit::Outcome outcome = CardFit(document(), mStyle.geometry()).fit(details);
     if (!outcome.tooLong.isEmpty())
         throw DetailsTooLong(outcome.tooLong, outcome.charactersThatFit);
@@ -79,8 +69,24 @@ CardFit::Outcome InvitationSession::fit(const WeddingDetails& details)
 
 void InvitationSession::save(const QString& path)
 {
+    mSaved.reset();
+    mSavedPath.clear();
     writeWord97(path);
     fitAsSaved(path);
+    mSavedPath = path;
+}
+
+std::unique_ptr<MadeInvitation> InvitationSession::made()
+{
+    if (mSavedPath.isEmpty())
+        throw Failure("The invitation was not saved.");
+    auto kept = std::make_unique<InvitationSession>(mOwner, mStyle);
+    kept->mFit = mFit;
+    // The saved document as the office opened it again; the default card's .doc is laid out
+    // as the document it was saved from, which is then kept instead.
+    kept->mDocument = mSaved ? std::move(mSaved) : std::move(mDocument);
+    closeLater();
+    return std::make_unique<MadeInvitation>(std::move(kept), std::exchange(mSavedPath, {}));
 }
 
 void InvitationSession::fitAsSaved(const QString& path)
@@ -93,12 +99,11 @@ void InvitationSession::fitAsSaved(const QString& path)
     // lays the .doc out itself, so a full card keeps that much room above its artwork.
     const int roomKept = mFit->bodyScale < 1 ? 160 : 0;
     for (;;) {
-        {
-            const std::unique_ptr<OfficeDocument> saved = mOffice.open(path);
-            const CardFit::Layout layout = CardFit(*saved, mStyle.geometry()).measure();
-            if (CardFit::fits(layout) && layout.lowestLine + roomKept <= layout.ornamentTop)
-                return;
-        }
+        mOwner.closeLater(std::move(mSaved));
+        mSaved = mOwner.open(path);
+        const CardFit::Layout layout = CardFit(*mSaved, mStyle.geometry()).measure();
+        if (CardFit::fits(layout) && layout.lowestLine + roomKept <= layout.ornamentTop)
+            return;
         if (!CardFit(document(), mStyle.geometry()).shrinkBodyFurther(*mFit))
             return;
         writeWord97(path);
@@ -107,14 +112,12 @@ void InvitationSession::fitAsSaved(const QString& path)
 
 void InvitationSession::writeWord97(const QString& path)
 {
-    document().saveAs(path, OfficeDocument::Format::Word97);
-    OfficeDocument::checkWhole(path, OfficeDocument::Format::Word97);
+    document().saveWhole(path, OfficeDocument::Format::Word97);
 }
 
 void InvitationSession::exportPdf(const QString& path)
 {
-    document().saveAs(path, OfficeDocument::Format::Pdf);
-    OfficeDocument::checkWhole(path, OfficeDocument::Format::Pdf);
+    document().saveWhole(path, OfficeDocument::Format::Pdf);
 }
 
 QImage InvitationSession::render(int pixelWidth)
@@ -150,45 +153,12 @@ void InvitationSession::paint(QPainter& painter, const QRectF& target, int dotsP
 
 void InvitationSession::closeLater()
 {
-    PreparedTemplate::closeLater(std::move(mDocument));
+    mOwner.closeLater(std::move(mDocument));
+    mOwner.closeLater(std::move(mSaved));
 }
 
 void InvitationSession::close()
 {
     mDocument.reset();
-}
-
-void InvitationSession::writePdf(const QString& documentPath, const QString& target)
-{
-    // The office writes into the private work folder, never beside the user's files.
-    const QString exported = WorkFolder::file("export.pdf");
-    try {
-        InvitationSession session;
-        session.open(documentPath);
-        session.exportPdf(exported);
-        QFile file(exported);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(exported), file.errorString()));
-        Files::WriteBytesToFile(file.readAll(), target);
-    } catch (...) {
-        QFile::remove(exported);
-        throw;
-    }
-    QFile::remove(exported);
-}
-
-void InvitationSession::prepareNext(const CardStyle& style)
-{
-    try {
-        PreparedTemplate::prepare(Office::running(), style);
-    } catch (const Failure&) {
-        // No office: the next generation reports it where it needs the office.
-    }
-}
-
-void InvitationSession::shutDown()
-{
-    // No document may outlive the office.
-    PreparedTemplate::discard();
-    Office::shutDown();
+    mSaved.reset();
 }

@@ -10,8 +10,9 @@
 #include <memory>
 #include <optional>
 
-class Office;
+class MadeInvitation;
 class OfficeDocument;
+class OfficeOwner;
 class QPainter;
 class WeddingDetails;
 
@@ -19,22 +20,23 @@ class WeddingDetails;
 // an invitation is opened, filled, fitted, saved, rendered, exported or painted for a
 // printer. The window's generation and zozaveved-make both go through it.
 //
-// A session holds at most one open document, the one the steps work on. Each step throws a
-// Failure that says what went wrong; the fit throws DetailsTooLong.
+// A session holds at most one open document, the one the steps work on, opened through the
+// program's one OfficeOwner. Each step throws a Failure that says what went wrong; the fit
+// throws DetailsTooLong. Once saved, made() hands out the invitation as made.
 class InvitationSession {
 public:
-    // An invitation of `style`, on the office loaded in this process; throws a Failure when
-    // none could be loaded.
-    explicit InvitationSession(const CardStyle& style = CardStyle());
-    explicit InvitationSession(Office& office, const CardStyle& style = CardStyle());
+    explicit InvitationSession(OfficeOwner& owner, const CardStyle& style = CardStyle());
     // Closes the open document.
     ~InvitationSession();
     InvitationSession(const InvitationSession&) = delete;
     InvitationSession& operator=(const InvitationSession&) = delete;
 
-    // The template opened ahead of time (see prepareNext), or else the template written out
-    // at `templatePath`, opened now.
-    void takeTemplate(const QString& templatePath);
+    const CardStyle& style() const { return mStyle; }
+
+    // The template in wording `wording` opened ahead of time (see InvitationTemplates::prepare),
+    // or else the template written out at `templatePath`, opened now and put in that wording.
+    // Throws a Failure for an unknown wording.
+    void takeTemplate(const QString& templatePath, const QString& wording = "en");
     // Opens a written-out template or a saved invitation; a document open before is closed.
     void open(const QString& path);
     bool isOpen() const { return mDocument != nullptr; }
@@ -49,13 +51,17 @@ public:
     void fill(const WeddingDetails& details);
     // Once filled: shrinks the type of both cards, as little as needed, until every detail fits
     // its card above the bottom ornament. Throws DetailsTooLong naming the details to shorten
-    // when they cannot fit; details far too long are refused before the office is asked.
+    // when they cannot fit. The details' lengths are checked once, before the office is asked
+    // anything (Invitation::refuseAbsurdLengths), by whoever makes the invitation.
     // What the fit did: the sizes it set and the lines of the names.
     CardFit::Outcome fit(const WeddingDetails& details);
 
     // Saves as a Word 97-2003 document under exactly `path`, and checks that the office wrote
     // a whole one (it reports few write errors itself).
     void save(const QString& path);
+    // Once saved: the invitation as made, kept open as the saved document shows it. The session
+    // is then done: what it still holds is closed while the user reads.
+    std::unique_ptr<MadeInvitation> made();
     // Exports a PDF under `path` for printing: the page with its cut lines, vector text and
     // ornaments, every face embedded. Checks that the office wrote a whole PDF.
     void exportPdf(const QString& path);
@@ -69,36 +75,26 @@ public:
     // so that a page at printer resolution never lies in memory whole.
     void paint(QPainter& painter, const QRectF& target, int dotsPerInch);
 
-    // The open document is closed while the user reads, at the next prepareNext (closing one
-    // takes about as long as filling it).
+    // The open document is closed while the user reads, by the owner (closing one takes
+    // about as long as filling it).
     void closeLater();
     // Closes it now.
     void close();
-
-    // The PDF of a saved invitation document, written to `target`, which is replaced only once
-    // the new file is complete. The office writes into the private work folder.
-    static void writePdf(const QString& documentPath, const QString& target);
-
-    // Opens the template for the next session a moment's work ahead, and closes documents
-    // handed over by closeLater. Errors are not reported: without a prepared template,
-    // takeTemplate opens it as before.
-    static void prepareNext(const CardStyle& style = CardStyle());
-    // Closes every document kept for later and shuts the office down; no session may be used
-    // afterwards. The owner of the process calls it before the end (the office writes its
-    // profile as it goes).
-    static void shutDown();
 
 private:
     OfficeDocument& document();
 
     // The office lays some designs' saved .doc out a little lower than the document it was
     // saved from (letter-spaced capitals): the saved one is measured again, and the rest of
-    // the card made smaller until it fits there too.
+    // the card made smaller until it fits there too. The saved one, measured, is kept.
     void fitAsSaved(const QString& path);
     void writeWord97(const QString& path);
 
-    Office& mOffice;
+    OfficeOwner& mOwner;
     CardStyle mStyle;
     std::optional<CardFit::Outcome> mFit;
     std::unique_ptr<OfficeDocument> mDocument;
+    // The saved document as the office opens it again, when it was; and where it was saved.
+    std::unique_ptr<OfficeDocument> mSaved;
+    QString mSavedPath;
 };

@@ -4,8 +4,9 @@
 #include "base/Failure.h"
 #include "base/WorkFolder.h"
 #include "base/WriteTarget.h"
-#include "core/engine/Office.h"
+#include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
+#include "core/engine/OfficeOwner.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
 #include "core/stationery/ReplyWording.h"
@@ -78,6 +79,7 @@ void refuseUnprintable(const QString& where, const QString& what, const QStringL
 }  // namespace
 
 struct StationeryJob::Work {
+    OfficeOwner& owner;
     StationeryOrder order;
     StationeryFiles files;
     std::unique_ptr<StationeryTemplate> envelope;
@@ -93,7 +95,7 @@ struct StationeryJob::Work {
     QList<std::pair<QString, QString>> outputs;  // made in the scratch folder, and where they go
     bool committed = false;
 
-    explicit Work(const StationeryOrder& order) : order(order) {}
+    Work(OfficeOwner& owner, const StationeryOrder& order) : owner(owner), order(order) {}
 
     QString where(const Guest& guest) const
     {
@@ -173,15 +175,9 @@ struct StationeryJob::Work {
         if (!file.open(QIODevice::WriteOnly) || file.write(xml) != xml.size() || !file.flush())
             throw Failure(QString("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString()));
         file.close();
-        auto document = Office::running().open(path);
+        auto document = owner.open(path);
         QFile::remove(path);
         return document;
-    }
-
-    void save(OfficeDocument& document, const QString& path, OfficeDocument::Format format) const
-    {
-        document.saveAs(path, format);
-        OfficeDocument::checkWhole(path, format);
     }
 
     void plan()
@@ -190,8 +186,8 @@ struct StationeryJob::Work {
             for (qsizetype first = 0; first < envelopeSheets.size(); first += EnvelopesADocument) {
                 steps.append([this, first] {
                     const QString part = scratchFile(QString("envelopes-%1.pdf").arg(envelopeParts.size() + 1));
-                    save(*open(*envelope, envelopeSheets.mid(first, EnvelopesADocument), "envelopes"), part,
-                         OfficeDocument::Format::Pdf);
+                    open(*envelope, envelopeSheets.mid(first, EnvelopesADocument), "envelopes")
+                        ->saveWhole(part, OfficeDocument::Format::Pdf);
                     envelopeParts.append(part);
                 });
             }
@@ -205,7 +201,7 @@ struct StationeryJob::Work {
             steps.append([this] {
                 const QString made = scratchFile("flap.pdf");
                 const StationeryTemplate::Sheet sheet{{ReturnFrame, returnAddress(*flap, "the flap")}};
-                save(*open(*flap, {sheet}, "flap"), made, OfficeDocument::Format::Pdf);
+                open(*flap, {sheet}, "flap")->saveWhole(made, OfficeDocument::Format::Pdf);
                 outputs.append({made, files.flap});
             });
         }
@@ -214,7 +210,7 @@ struct StationeryJob::Work {
             steps.append([this, document] { *document = open(*reply, replySheets, "reply-cards"); });
             steps.append([this, document] {
                 const QString made = scratchFile("reply-cards.doc");
-                save(**document, made, OfficeDocument::Format::Word97);
+                (*document)->saveWhole(made, OfficeDocument::Format::Word97);
                 document->reset();
                 outputs.append({made, files.replyCards});
             });
@@ -225,8 +221,8 @@ struct StationeryJob::Work {
             for (qsizetype first = 0; first < replySheets.size(); first += ReplySheetsADocument) {
                 steps.append([this, first] {
                     const QString part = scratchFile(QString("reply-cards-%1.pdf").arg(replyParts.size() + 1));
-                    save(*open(*reply, replySheets.mid(first, ReplySheetsADocument), "reply-cards"), part,
-                         OfficeDocument::Format::Pdf);
+                    open(*reply, replySheets.mid(first, ReplySheetsADocument), "reply-cards")
+                        ->saveWhole(part, OfficeDocument::Format::Pdf);
                     replyParts.append(part);
                 });
             }
@@ -239,8 +235,8 @@ struct StationeryJob::Work {
     }
 };
 
-StationeryJob::StationeryJob(const StationeryOrder& order, const StationeryFiles& files)
-    : mWork(std::make_unique<Work>(order))
+StationeryJob::StationeryJob(OfficeOwner& owner, const StationeryOrder& order, const StationeryFiles& files)
+    : mWork(std::make_unique<Work>(owner, order))
 {
     Work& work = *mWork;
     work.files = files;
@@ -324,12 +320,8 @@ void StationeryJob::commit()
     if (!finished() || mWork->committed)
         return;
     AtomicFiles files;
-    for (const auto& [made, target] : mWork->outputs) {
-        QFile file(made);
-        if (!file.open(QIODevice::ReadOnly))
-            throw Failure(QString("Cannot read %1: %2").arg(QDir::toNativeSeparators(made), file.errorString()));
-        files.add(target, file.readAll());
-    }
+    for (const auto& [made, target] : mWork->outputs)
+        files.add(target, Files::ReadMadeFile(made));
     files.commit();
     mWork->committed = true;
 }
@@ -351,22 +343,22 @@ int StationeryJob::replyCardCount() const
     return mWork->reply ? int(mWork->replySheets.size()) * CardsASheet : 0;
 }
 
-QImage StationeryJob::envelopePreview(const StationeryOrder& order, int pixelWidth)
+QImage StationeryJob::envelopePreview(OfficeOwner& owner, const StationeryOrder& order, int pixelWidth)
 {
     StationeryOrder one = order;
     one.guests = {order.guests.isEmpty() ? exampleGuest() : order.guests.first()};
-    StationeryJob job(one, {WorkFolder::file("preview-envelope.pdf"), {}, {}, {}});
+    StationeryJob job(owner, one, {WorkFolder::file("preview-envelope.pdf"), {}, {}, {}});
     Work& work = *job.mWork;
     auto document = work.open(*work.envelope, {work.envelopeSheets.first()}, "preview-envelope");
     const QRect page = document->firstPage();
     return document->renderArea(page, QSize(pixelWidth, pixelWidth * page.height() / page.width()));
 }
 
-QImage StationeryJob::replyCardPreview(const StationeryOrder& order, int pixelWidth)
+QImage StationeryJob::replyCardPreview(OfficeOwner& owner, const StationeryOrder& order, int pixelWidth)
 {
     StationeryOrder one = order;
     one.guests = order.guests.mid(0, 1);
-    StationeryJob job(one, {{}, {}, {}, WorkFolder::file("preview-reply.pdf")});
+    StationeryJob job(owner, one, {{}, {}, {}, WorkFolder::file("preview-reply.pdf")});
     Work& work = *job.mWork;
     auto document = work.open(*work.reply, {work.replySheets.first()}, "preview-reply");
     // The first card: a quarter of the cards' block, which is centred on the sheet.

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class OfficeOwner;
+
 // Makes the envelopes and the reply cards of an order through the office, a step at a time,
 // so that a window can show progress and stop between steps. Every file is written first in
 // the private work folder and put in place only by commit(), all together; a job that ends
@@ -15,7 +17,8 @@ public:
     // Checks the order and fits every guest's text before the office is asked: throws a
     // Failure naming the guest and the guest list's line when a name or an address cannot fit
     // even in smaller type, or when nothing is asked for.
-    StationeryJob(const StationeryOrder& order, const StationeryFiles& files);
+    // The office is `owner`'s.
+    StationeryJob(OfficeOwner& owner, const StationeryOrder& order, const StationeryFiles& files);
     ~StationeryJob();
     StationeryJob(const StationeryJob&) = delete;
     StationeryJob& operator=(const StationeryJob&) = delete;
@@ -38,8 +41,8 @@ public:
 
     // The first envelope, or the first reply card, as it will print, `pixelWidth` pixels wide:
     // made through the office like the files. Throws a Failure as the constructor does.
-    static QImage envelopePreview(const StationeryOrder& order, int pixelWidth);
-    static QImage replyCardPreview(const StationeryOrder& order, int pixelWidth);
+    static QImage envelopePreview(OfficeOwner& owner, const StationeryOrder& order, int pixelWidth);
+    static QImage replyCardPreview(OfficeOwner& owner, const StationeryOrder& order, int pixelWidth);
 
 private:
     struct Work;

@@ -6,7 +6,7 @@
 #include "base/Translations.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/Invitation.h"
-#include "core/invitation/PreparedTemplate.h"
+#include "core/invitation/InvitationTemplates.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/AnsweringSaveDialog.h"
 #include "support/OverflowMarks.h"
@@ -364,7 +364,7 @@ TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
 {
     details->PushButton3->click();
     QTest::qWait(400);  // what earlier generations left to do while the user reads is done
-    PreparedTemplate::discard();
+    officeOwner().keepPreparedOnly({});
     details->PushButton1->click();  // opens the template itself
     Form2& preview = Forms::form2();
     ASSERT_TRUE(preview.isVisible());
@@ -373,10 +373,10 @@ TEST_F(Generation, TheTemplatePreparedAheadGivesTheSameDocumentAndPicture)
 
     // The user reads the preview; meanwhile the next template is opened.
     QTest::qWait(400);
-    ASSERT_TRUE(PreparedTemplate::ready());
+    ASSERT_TRUE(InvitationTemplates::isPrepared(officeOwner(), CardStyle::stored(), "en"));
     preview.PushButton8->click();
     details->PushButton1->click();  // takes the prepared one
-    EXPECT_FALSE(PreparedTemplate::ready());
+    EXPECT_FALSE(InvitationTemplates::isPrepared(officeOwner(), CardStyle::stored(), "en"));
     ASSERT_TRUE(preview.isVisible());
     EXPECT_EQ(preview.Zoom_Ori->picture(), opened);
     EXPECT_EQ(catdocText(preview.mWordFile), openedText);

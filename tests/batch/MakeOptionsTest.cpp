@@ -1,5 +1,6 @@
 #include "base/Failure.h"
 #include "base/Translations.h"
+#include "batch/BatchCommand.h"
 #include "batch/MakeCommand.h"
 #include "batch/MakeOptions.h"
 #include "core/invitation/DetailTable.h"
@@ -158,9 +159,9 @@ TEST(MakeOptions, BatchAndHelp)
 
 TEST(MakeCommand, NamesBatchFilesSoThatTheySortInRowOrder)
 {
-    EXPECT_EQ(MakeCommand::batchName(3, 20), "invitation-003");
-    EXPECT_EQ(MakeCommand::batchName(999, 999), "invitation-999");
-    EXPECT_EQ(MakeCommand::batchName(7, 1200), "invitation-0007");
+    EXPECT_EQ(BatchCommand::batchName(3, 20), "invitation-003");
+    EXPECT_EQ(BatchCommand::batchName(999, 999), "invitation-999");
+    EXPECT_EQ(BatchCommand::batchName(7, 1200), "invitation-0007");
 }
 
 }  // namespace

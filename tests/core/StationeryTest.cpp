@@ -162,7 +162,7 @@ TEST_F(Stationery, EveryGuestsEveryWordOnTheirOwnEnvelopeAndReplyCard)
         order.envelope = choice.envelope;
         const QString out = folder + "/" + choice.design;
         const StationeryFiles files{out + "-envelopes.pdf", {}, out + "-reply.doc", out + "-reply.pdf"};
-        StationeryJob job(order, files);
+        StationeryJob job(sharedOffice(), order, files);
         job.run();
         EXPECT_EQ(job.envelopeCount(), 150);
         EXPECT_EQ(job.replyCardCount(), 152);
@@ -215,7 +215,7 @@ TEST_F(Stationery, BlankReplyCardsWithoutAGuestListAndTheFlap)
     order.returnPlace = StationeryOrder::ReturnPlace::Flap;
     order.envelope = Envelope::C5;
     const StationeryFiles files{{}, folder + "/flap.pdf", {}, folder + "/reply.pdf"};
-    StationeryJob(order, files).run();
+    StationeryJob(sharedOffice(), order, files).run();
     expectPrintShopPdf(files.replyCardsPdf, 1, "842 x 595");
     const QString text = squeezed(readPdf(files.replyCardsPdf).text);
     EXPECT_EQ(text.count(squeezed("Merci de bien vouloir répondre")), 4) << text.toStdString();
@@ -237,7 +237,7 @@ TEST_F(Stationery, ANameTooLongIsRefusedByItsLineAndNothingIsWritten)
     for (const Envelope envelope : {Envelope::A7, Envelope::C5}) {
         order.envelope = envelope;
         try {
-            StationeryJob job(order, files);
+            StationeryJob job(sharedOffice(), order, files);
             ADD_FAILURE() << "accepted";
         } catch (const Failure& failure) {
             EXPECT_TRUE(failure.description().startsWith("guests.csv, line 3: the guest \"Bartholomew"))
@@ -256,7 +256,7 @@ TEST_F(Stationery, AJobEndedBeforeItsCommitLeavesNoFile)
     order.guests = GuestList::parse(guestList(60), "guests.csv").guests();
     const StationeryFiles files{folder + "/envelopes.pdf", {}, folder + "/reply.doc", folder + "/reply.pdf"};
     {
-        StationeryJob job(order, files);
+        StationeryJob job(sharedOffice(), order, files);
         job.runStep();
         job.runStep();
         EXPECT_LT(job.stepsDone(), job.stepCount());
@@ -271,9 +271,9 @@ TEST_F(Stationery, PicturesOfTheFirstEnvelopeAndReplyCard)
     StationeryOrder order;
     order.style = CardStyle(*Design::named("botanical"), Paper::Letter);
     order.reply.returnAddress = {"Emily & James", "14 Orchard Lane"};
-    const QImage envelope = StationeryJob::envelopePreview(order, 600);
+    const QImage envelope = StationeryJob::envelopePreview(sharedOffice(), order, 600);
     EXPECT_EQ(envelope.size(), QSize(600, 600 * 378 / 522));
-    const QImage card = StationeryJob::replyCardPreview(order, 500);
+    const QImage card = StationeryJob::replyCardPreview(sharedOffice(), order, 500);
     EXPECT_EQ(card.size(), QSize(500, 350));
     // Not blank: the office drew the text and the artwork.
     for (const QImage& picture : {envelope, card}) {

@@ -1,19 +1,28 @@
 #include "support/SharedOffice.h"
 
-#include "core/invitation/InvitationSession.h"
-
+#include <memory>
 #include <stdexcept>
 
-Office& sharedOffice()
+namespace {
+std::unique_ptr<OfficeOwner> owner;
+}
+
+OfficeOwner& officeOwner()
+{
+    if (!owner)
+        owner = std::make_unique<OfficeOwner>();
+    return *owner;
+}
+
+OfficeOwner& sharedOffice()
 {
     QString whyNot;
-    Office* office = Office::load(&whyNot);
-    if (!office)
+    if (!officeOwner().load(&whyNot))
         throw std::runtime_error(whyNot.toStdString());
-    return *office;
+    return *owner;
 }
 
 void shutDownTheOffice()
 {
-    InvitationSession::shutDown();
+    owner.reset();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
-#include "core/engine/Office.h"
+#include "core/engine/OfficeOwner.h"
 #include "support/DocumentText.h"
 
-// The real office engine, loaded once for the whole test program (it cannot be loaded twice
-// in one process).
-Office& sharedOffice();
+// The test program's one owner of the office, as a program's `main` makes it; the office is
+// loaded once for the whole test program (it cannot be loaded twice in one process) by the
+// first call of sharedOffice(), or by the program's own start-up check.
+OfficeOwner& officeOwner();
+// The owner with the real office engine loaded.
+OfficeOwner& sharedOffice();
 
 // Shuts the office down when this test program loaded it, the program's own way or through
 // sharedOffice(). The office writes its profile, which lies in the test program's folder,

@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
         ProgramEnd::setAction([] {});
         // No browser opens from a test, whatever the draw at start-up.
         HomePage::SetHomePageOpener([](const QUrl&) { return true; });
+#ifdef ZOZAVEVED_TEST_APP
+        Forms::useOffice(officeOwner());
+#endif
         ::testing::InitGoogleTest(&argc, argv);
         result = RUN_ALL_TESTS();
 #ifdef ZOZAVEVED_TEST_APP

@@ -3,6 +3,7 @@
 #include "base/ProgramEnd.h"
 #include "core/stationery/Envelope.h"
 #include "core/stationery/ReplyDetails.h"
+#include "support/StationeryActions.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/PdfReader.h"
 #include "support/SharedOffice.h"
@@ -78,7 +79,7 @@ protected:
 
 TEST_F(Stationery, MakeSavesTheEnvelopesAndReplyCardsOfEveryGuestInTheChosenFolder)
 {
-    StationeryDialog dialog{CardStyle()};
+    StationeryDialog dialog{CardStyle(), stationeryActions(sharedOffice())};
     fillIn(dialog);
     EXPECT_EQ(dialog.guestCount()->text(), "5 guests");
     EXPECT_TRUE(dialog.problems()->isHidden());
@@ -126,7 +127,7 @@ TEST_F(Stationery, MakeSavesTheEnvelopesAndReplyCardsOfEveryGuestInTheChosenFold
 
 TEST_F(Stationery, CancelLeavesNothingInTheFolder)
 {
-    StationeryDialog dialog{CardStyle()};
+    StationeryDialog dialog{CardStyle(), stationeryActions(sharedOffice())};
     fillIn(dialog);
     dialog.makeButton()->click();
     QProgressDialog* progress = dialog.progress();
@@ -165,7 +166,7 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
         {"an unreadable list", "Guest,Address\n\"Ms. Amelia Hartley,Galway\n", "The guest list cannot be read.",
          "line 2", false, false},
     };
-    StationeryDialog dialog{CardStyle()};
+    StationeryDialog dialog{CardStyle(), stationeryActions(sharedOffice())};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         QString path;
@@ -185,7 +186,7 @@ TEST_F(Stationery, TheGuestListIsReadWhenChosenAndItsProblemsShown)
 
 TEST_F(Stationery, AGuestWhoseNameCannotFitIsNamedAndNothingIsWritten)
 {
-    StationeryDialog dialog{CardStyle()};
+    StationeryDialog dialog{CardStyle(), stationeryActions(sharedOffice())};
     const QString name = "Mr. " + QString("Bartholomew ").repeated(40) + "Okafor";
     writeFile(guests, "Guest,Address\n" + name.toUtf8() + ",Bristol\n");
     dialog.setGuestList(guests);
@@ -206,6 +207,7 @@ TEST_F(Stationery, AGuestWhoseNameCannotFitIsNamedAndNothingIsWritten)
 TEST_F(Stationery, ThePreviewMenuOpensItForTheCardsPaper)
 {
     Form2 preview;
+    preview.setInvitationActions(stationeryActions(sharedOffice()));
     preview.mCardStyle = CardStyle(Design::classic(), Paper::A4);
     preview.show();
     QStringList entries;

@@ -1,6 +1,8 @@
 // The windows in every language the program has, as a user of that language sees them: every
 // caption translated, and none cut off by its control.
 #include "base/Translations.h"
+#include "support/SharedOffice.h"
+#include "support/StationeryActions.h"
 #include "windows/details/Form1.h"
 #include "windows/preview/DesignGallery.h"
 #include "windows/preview/Form2.h"
@@ -84,7 +86,7 @@ TEST(TranslatedWindows, EveryCaptionIsInTheUsersLanguageAndFitsItsControl)
         gallery.layout()->activate();
         expectNothingClipped(gallery);
         EXPECT_EQ(gallery.windowTitle() == "Choose Design", QString(language.startButton) == "Start Creating Template");
-        StationeryDialog stationery{CardStyle()};
+        StationeryDialog stationery{CardStyle(), stationeryActions(officeOwner())};
         stationery.layout()->activate();
         expectNothingClipped(stationery);
         EXPECT_EQ(stationery.windowTitle() == "Envelopes and Reply Cards",

@@ -7,7 +7,6 @@
 #include "base/ProgramEnd.h"
 #include "base/ProgramFiles.h"
 #include "base/Twips.h"
-#include "core/invitation/InvitationSession.h"
 #include "core/invitation/Wording.h"
 #include "windows/common/HoverPointer.h"
 #include "windows/common/Skin.h"
@@ -33,6 +32,15 @@
 #include <QScrollBar>
 
 namespace {
+
+// An action the application has not handed over is a fault of the program, said as one.
+template <typename Action>
+const Action& invitationAction(const Action& action)
+{
+    if (!action)
+        throw Failure("The preview window was given no invitation to work on.");
+    return action;
+}
 
 const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
 const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
@@ -315,7 +323,7 @@ void Form2::saveResults(const QString& location, bool pdfFirst)
             // After a failed copy "Done." would claim a save that did not happen.
             if (!save.run(130, [&] {
                     if (pdf)
-                        InvitationSession::writePdf(mWordFile, path);
+                        invitationAction(mInvitation.writePdf)(path);
                     else
                         copyFile(mWordFile, path);
                 }))
@@ -346,7 +354,7 @@ void Form2::PrintTo(QPrinter& printer)
         MessageBoxes::show(tooSmall);
         return;
     }
-    print.run(104, [&] { InvitationPrinter::print(mWordFile, printer, mCardStyle); });
+    print.run(104, [&] { InvitationPrinter::print(printer, mCardStyle, invitationAction(mInvitation.paint)); });
 }
 
 void Form2::PushButton8_Click()
@@ -384,6 +392,11 @@ void Form2::setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<v
     mRemake = std::move(remake);
 }
 
+void Form2::setInvitationActions(InvitationActions actions)
+{
+    mInvitation = std::move(actions);
+}
+
 void Form2::mnuChooseDesign_Click()
 {
     GuardedProcedure choose("Form2.mnuChooseDesign_Click");
@@ -404,7 +417,7 @@ void Form2::mnuStationery_Click()
 {
     GuardedProcedure stationery("Form2.mnuStationery_Click");
     stationery.run(100, [&] {
-        StationeryDialog dialog(mCardStyle, this);
+        StationeryDialog dialog(mCardStyle, mInvitation, this);
         dialog.exec();
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/invitation/CardStyle.h"
 #include "windows/preview/DesignGallery.h"
+#include "windows/preview/InvitationActions.h"
 #include "windows/preview/SaveDialog.h"
 #include "windows/preview/Viewport.h"
 
@@ -28,6 +29,8 @@ public:
     // "Choose Design..." shows the gallery with pictures made by `thumbnail`, and has the
     // invitation made again in the chosen style through `remake`.
     void setDesignActions(DesignGallery::Thumbnail thumbnail, std::function<void(const CardStyle&)> remake);
+    // What saving as PDF, printing and the stationery ask of the invitation shown.
+    void setInvitationActions(InvitationActions actions);
 
     // The load sequence, run once when the window is first used.
     void Form_Load();
@@ -116,6 +119,7 @@ private:
     std::function<void()> mShowDetails;
     DesignGallery::Thumbnail mThumbnail;
     std::function<void(const CardStyle&)> mRemake;
+    InvitationActions mInvitation;
     Viewport::Drawing mDrawn;
     int mPointerResets = 0;
     bool mPresented = false;

@@ -1,7 +1,6 @@
 #include "windows/preview/InvitationPrinter.h"
 
 #include "base/Failure.h"
-#include "core/invitation/InvitationSession.h"
 #include "core/invitation/PrintLayout.h"
 
 #include <QPageLayout>
@@ -49,15 +48,13 @@ QString whyNot(const QPrinter& printer, const CardStyle& style)
         .arg(sheet.height(), 0, 'f', 2);
 }
 
-void print(const QString& documentPath, QPrinter& printer, const CardStyle& style)
+void print(QPrinter& printer, const CardStyle& style, const Paint& paint)
 {
     printer.setFullPage(true);
     if (const QString problem = whyNot(printer, style); !problem.isEmpty())
         throw Failure(problem);
     const PrintLayout layout = layoutOn(printer, style);
 
-    InvitationSession session(style);
-    session.open(documentPath);
     const int dotsPerInch = std::min(printer.resolution(), MostDotsPerInch);
     // Printer pixels a point, and where the page goes in printer pixels.
     const double scale = printer.resolution() / 72.0;
@@ -67,7 +64,7 @@ void print(const QString& documentPath, QPrinter& printer, const CardStyle& styl
     if (!painter.begin(&printer))
         throw Failure("The printer cannot be started.");
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    session.paint(painter, target, dotsPerInch);
+    paint(painter, target, dotsPerInch);
     if (!painter.end())
         throw Failure("The printer did not take the page.");
 }

@@ -2,11 +2,14 @@
 
 #include "core/invitation/CardStyle.h"
 
+#include <QRectF>
 #include <QString>
+#include <functional>
 
+class QPainter;
 class QPrinter;
 
-// Prints a saved invitation at true size: the page is rendered at the printer's resolution
+// Prints an invitation at true size: the page is rendered at the printer's resolution
 // and placed, unscaled, in the middle of the sheet.
 namespace InvitationPrinter {
 
@@ -17,8 +20,11 @@ void setUp(QPrinter& printer, const CardStyle& style);
 // user.
 QString whyNot(const QPrinter& printer, const CardStyle& style);
 
-// Throws a Failure when the sheet cannot hold both cards, or the document cannot be
-// rendered; nothing is printed then.
-void print(const QString& documentPath, QPrinter& printer, const CardStyle& style);
+// Paints the invitation's page 1 over `target` (the painter's coordinates) at `dotsPerInch`.
+using Paint = std::function<void(QPainter& painter, const QRectF& target, int dotsPerInch)>;
+
+// Throws a Failure when the sheet cannot hold both cards, or the page cannot be painted;
+// nothing is printed then.
+void print(QPrinter& printer, const CardStyle& style, const Paint& paint);
 
 }  // namespace InvitationPrinter

@@ -100,7 +100,8 @@ void showPicture(QLabel& label, const QImage& picture, qreal ratio, const QStrin
 
 }  // namespace
 
-StationeryDialog::StationeryDialog(const CardStyle& style, QWidget* parent) : QDialog(parent), mStyle(style)
+StationeryDialog::StationeryDialog(const CardStyle& style, const InvitationActions& actions, QWidget* parent)
+    : QDialog(parent), mStyle(style), mActions(actions)
 {
     setObjectName("StationeryDialog");
     setWindowTitle(QCoreApplication::translate("StationeryDialog", "Envelopes and Reply Cards"));
@@ -337,8 +338,8 @@ void StationeryDialog::makePictures()
     };
     const QImage envelope = current.guests.isEmpty()
                                 ? QImage()
-                                : picture([&] { return StationeryJob::envelopePreview(current, width); });
-    const QImage replyCard = picture([&] { return StationeryJob::replyCardPreview(current, width); });
+                                : picture([&] { return mActions.envelopePicture(current, width); });
+    const QImage replyCard = picture([&] { return mActions.replyCardPicture(current, width); });
     showPicture(*mEnvelopePicture, envelope, ratio, current.guests.isEmpty() ? noEnvelopes() : QString());
     showPicture(*mReplyCardPicture, replyCard, ratio);
     showProblems();
@@ -388,7 +389,7 @@ void StationeryDialog::makeClicked()
         MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
     }
     try {
-        mJob = std::make_unique<StationeryJob>(wanted, files());
+        mJob = mActions.stationeryJob(wanted, files());
     } catch (const std::exception& error) {
         MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
         return;

@@ -2,6 +2,7 @@
 
 #include "core/invitation/CardStyle.h"
 #include "core/stationery/StationeryOrder.h"
+#include "windows/preview/InvitationActions.h"
 
 #include <QDialog>
 #include <QList>
@@ -32,8 +33,8 @@ public:
     static constexpr const char* ReplyCardsFile = "Reply Cards.doc";
     static constexpr const char* ReplyCardsPdfFile = "Reply Cards.pdf";
 
-    // The stationery of an invitation in `style`.
-    explicit StationeryDialog(const CardStyle& style, QWidget* parent = nullptr);
+    // The stationery of an invitation in `style`, made through `actions`.
+    StationeryDialog(const CardStyle& style, const InvitationActions& actions, QWidget* parent = nullptr);
     ~StationeryDialog() override;
 
     // Reads the guest list at `path` at once, as "Choose..." does with the file chosen; an
@@ -84,6 +85,7 @@ private:
     QStringList existingFiles() const;
 
     CardStyle mStyle;
+    InvitationActions mActions;
     QList<Guest> mGuests;
     // The guest list's error, or its warnings.
     QStringList mListProblems;

@@ -1,0 +1,119 @@
+#include "core/engine/OfficeOwner.h"
+
+#include "base/Failure.h"
+#include "base/Files.h"
+#include "base/WorkFolder.h"
+#include "core/engine/Office.h"
+#include "core/engine/OfficeDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <utility>
+
+OfficeOwner::OfficeOwner() = default;
+
+OfficeOwner::~OfficeOwner()
+{
+    // No document may outlive the office.
+    mPrepared.clear();
+    mWaiting.clear();
+    mOffice.reset();
+}
+
+bool OfficeOwner::load(QString* whyNot, const QString& scratchFolder)
+{
+    if (!std::exchange(mLoadTried, true))
+        mOffice = Office::load(&mWhyNot, scratchFolder);
+    if (!mOffice && whyNot)
+        *whyNot = mWhyNot;
+    return mOffice != nullptr;
+}
+
+std::unique_ptr<OfficeDocument> OfficeOwner::open(const QString& path)
+{
+    if (!mOffice)
+        throw Failure(mWhyNot.isEmpty() ? QString("The office engine is not loaded.") : mWhyNot);
+    return mOffice->open(path);
+}
+
+QString OfficeOwner::copyOf(const QString& name, const std::function<QByteArray()>& bytes)
+{
+    // A folder of their own, so that the work folder's files stay those of the generations.
+    const QString path = WorkFolder::folder("templates") + "/" + name;
+    if (!QFileInfo::exists(path))
+        Files::WriteBytesToFile(bytes(), path);
+    return path;
+}
+
+void OfficeOwner::prepare(const QString& key, const std::function<QByteArray()>& bytes,
+                          const std::function<void(OfficeDocument&)>& ready)
+{
+    closeWaiting();
+    if (!mOffice || isPrepared(key))
+        return;
+    // The oldest goes first when too many are kept.
+    while (int(mPreparedOrder.size()) >= MostPrepared) {
+        closeLater(std::move(mPrepared[mPreparedOrder.front()].document));
+        mPrepared.erase(mPreparedOrder.front());
+        mPreparedOrder.erase(mPreparedOrder.begin());
+    }
+    try {
+        // A file of its own for every kept document: the office may want it while it is open.
+        Prepared prepared;
+        prepared.path = WorkFolder::folder("prepared") + "/" + key + ".doc";
+        Files::WriteBytesToFile(bytes(), prepared.path);
+        prepared.document = mOffice->open(prepared.path);
+        if (ready)
+            ready(*prepared.document);
+        mPrepared[key] = std::move(prepared);
+        mPreparedOrder.push_back(key);
+    } catch (const Failure&) {
+        // Without it, the user's step opens the document as before.
+    }
+}
+
+std::unique_ptr<OfficeDocument> OfficeOwner::takePrepared(const QString& key)
+{
+    const auto found = mPrepared.find(key);
+    if (found == mPrepared.end())
+        return nullptr;
+    Prepared prepared = std::move(found->second);
+    mPrepared.erase(found);
+    mPreparedOrder.erase(std::find(mPreparedOrder.begin(), mPreparedOrder.end(), key));
+    // A document whose file went with the work folder is not trusted: the office may still want it.
+    if (!QFileInfo::exists(prepared.path)) {
+        closeLater(std::move(prepared.document));
+        return nullptr;
+    }
+    return std::move(prepared.document);
+}
+
+bool OfficeOwner::isPrepared(const QString& key) const
+{
+    return mPrepared.count(key) > 0;
+}
+
+void OfficeOwner::keepPreparedOnly(const QStringList& keys)
+{
+    for (auto it = mPreparedOrder.begin(); it != mPreparedOrder.end();) {
+        if (keys.contains(*it)) {
+            ++it;
+            continue;
+        }
+        closeLater(std::move(mPrepared[*it].document));
+        mPrepared.erase(*it);
+        it = mPreparedOrder.erase(it);
+    }
+}
+
+void OfficeOwner::closeLater(std::unique_ptr<OfficeDocument> document)
+{
+    if (document)
+        mWaiting.push_back(std::move(document));
+}
+
+void OfficeOwner::closeWaiting()
+{
+    mWaiting.clear();
+}
