@@ -152,9 +152,10 @@ Wording Wording::named(const QString& code)
         }
     }
     const Reply& reply = language->reply;
-    return Wording(code, QString::fromUtf8(language->nativeName), phrases,
-                   {QString::fromUtf8(reply.requestBy), QString::fromUtf8(reply.request), QString::fromUtf8(reply.accepts),
-                    QString::fromUtf8(reply.declines), QString::fromUtf8(reply.attending)});
+    const ReplyPhrases replyPhrases{QString::fromUtf8(reply.requestBy), QString::fromUtf8(reply.request),
+                                    QString::fromUtf8(reply.accepts), QString::fromUtf8(reply.declines),
+                                    QString::fromUtf8(reply.attending)};
+    return Wording(code, QString::fromUtf8(language->nativeName), phrases, replyPhrases);
 }
 
 Wording Wording::namedOrEnglish(const QString& code)

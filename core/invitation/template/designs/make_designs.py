@@ -417,7 +417,8 @@ def sheet_geometry(paper, source, text):
     cut = [CARD_W, CARD_H]
     if geometry["page"] != [paper.width, paper.height] or any(
             geometry[side][2:] != cut for side in ("leftCut", "rightCut")):
-        raise SystemExit(f"{source.name}: its page or cards are not {paper.size.description} and {sizes.CARD.description}")
+        raise SystemExit(f"{source.name}: its page or cards are not {paper.size.description}"
+                         f" and {sizes.CARD.description}")
     geometry["paper"] = paper.name
     geometry["card"] = cut
     return geometry
