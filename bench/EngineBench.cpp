@@ -6,7 +6,6 @@
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CardFit.h"
 #include "core/invitation/Invitation.h"
-#include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/PreviewPicture.h"
 #include "core/invitation/WeddingDetails.h"
@@ -46,7 +45,7 @@ QString templatePath()
 {
     static const QString path = [] {
         const QString file = scratchFile("template.doc");
-        Files::WriteBytesToFile(InvitationTemplate::bytes(), file);
+        Invitation::writeTemplate(file);
         return file;
     }();
     return path;

@@ -12,8 +12,8 @@ constexpr QRect LeftCard{1714, 2722, 4989, 7248};
 constexpr QRect RightCard{9157, 2722, 4989, 7248};
 
 // The highest point of the bottom ornament within a text frame's width: the tip of the centre
-// leaf, 63 twips above the frame's bottom edge. template/ornament_top.py works it out from the
-// artwork that template/make_ornament.py draws; run it again after changing the artwork.
+// leaf, 63 twips above the frame's bottom edge. template/designs/card_geometry.py works it out
+// (into classic-letter.json) from the artwork that template/designs/make_ornament.py draws.
 constexpr int OrnamentTop = 9907;
 
 // The swashes of the names' face reach beyond their letters' advance widths, and the frames

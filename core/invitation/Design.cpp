@@ -1,22 +1,11 @@
 #include "core/invitation/Design.h"
 
-#include "base/Failure.h"
-#include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/TemplateResource.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
-
-QByteArray resourceBytes(const QString& path)
-{
-    QFile resource(path);
-    if (!resource.open(QIODevice::ReadOnly))
-        throw Failure(QString("The card design %1 is missing from the program.").arg(path.section('/', -1)));
-    return resource.readAll();
-}
 
 QRect rectangle(const QJsonValue& value)
 {
@@ -69,23 +58,17 @@ QStringList Design::names()
 
 QString Design::resource(Paper paper, const char* suffix) const
 {
-    return QString(":/zozaveved/designs/%1-%2.%3").arg(mName, Papers::fileStem(paper), suffix);
+    return QString("designs/%1-%2.%3").arg(mName, Papers::fileStem(paper), suffix);
 }
 
 QByteArray Design::templateBytes(Paper paper) const
 {
-    // Classic on US Letter is the template the program has always carried.
-    if (*this == classic() && paper == Paper::Letter)
-        return InvitationTemplate::bytes();
-    return resourceBytes(resource(paper, "doc"));
+    return TemplateResource::bytes(resource(paper, "doc"));
 }
 
 Design::Geometry Design::geometry(Paper paper) const
 {
-    const QString path = resource(paper, "json");
-    const QJsonObject json = QJsonDocument::fromJson(resourceBytes(path)).object();
-    if (json.isEmpty())
-        throw Failure(QString("The card design %1 cannot be read.").arg(path.section('/', -1)));
+    const QJsonObject json = TemplateResource::json(resource(paper, "json"));
     Geometry geometry;
     const QJsonArray page = json["page"].toArray();
     geometry.page = QSize(page.at(0).toInt(), page.at(1).toInt());

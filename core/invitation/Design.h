@@ -46,7 +46,8 @@ public:
     QString displayName() const { return mDisplayName; }
     QString description() const { return mDescription; }
 
-    // The template for `paper`; throws a Failure when the program lacks it.
+    // The template for `paper`; throws a Failure when the program lacks it. Classic on US
+    // Letter is the template the program has always carried.
     QByteArray templateBytes(Paper paper) const;
     Geometry geometry(Paper paper) const;
     QSizeF pageSize(Paper paper) const { return Papers::pageSize(paper); }

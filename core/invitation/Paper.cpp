@@ -1,5 +1,7 @@
 #include "core/invitation/Paper.h"
 
+#include "core/invitation/TemplateResource.h"
+
 namespace Papers {
 
 QString name(Paper paper)
@@ -31,7 +33,7 @@ Paper forLocale(const QLocale& locale)
 QSizeF pageSize(Paper paper)
 {
     // Whole twips, as the templates have them: A4 is 16838 x 11906 twips.
-    return paper == Paper::A4 ? QSizeF(841.9, 595.3) : QSizeF(792, 612);
+    return QSizeF(TemplateResource::size("papers", fileStem(paper))) / 20.0;
 }
 
 }  // namespace Papers

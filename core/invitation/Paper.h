@@ -20,7 +20,8 @@ std::optional<Paper> named(const QString& name);
 // locale, which names no country), A4 everywhere else (a British locale measures in
 // imperial units but prints on A4).
 Paper forLocale(const QLocale& locale = QLocale());
-// In points, landscape: 792 x 612 for US Letter, 841.9 x 595.3 (297 x 210 mm) for A4.
+// In points, landscape, from the table of sizes that the templates are made with: 792 x 612
+// for US Letter, 841.9 x 595.3 (297 x 210 mm) for A4.
 QSizeF pageSize(Paper paper);
 
 }  // namespace Papers

@@ -6,11 +6,12 @@
 #include <QString>
 #include <QStringList>
 
-// The card's fixed words in one language: English, as the template is written, or one of the
-// languages that a formal invitation is written in besides it. A language other than English
-// is carried by searches that replace the template's English phrases before the details are
-// filled in, so that a typed value is never translated; any template that carries the same
-// phrases takes them.
+// The fixed words of the card and of its reply card in one language: English, as the template
+// is written, or one of the languages that a formal invitation is written in besides it. A
+// language other than English is carried by searches that replace the template's English
+// phrases before the details are filled in, so that a typed value is never translated; any
+// template that carries the same phrases takes them. The reply card's words are set as they
+// are (ReplyWording).
 class Wording {
 public:
     // One fixed phrase of the template and what stands there in this language.
@@ -22,6 +23,14 @@ public:
         QString english;
         QString translated;
         Place place = Place::Paragraph;
+    };
+    // The reply card's words.
+    struct ReplyPhrases {
+        QString requestBy;  // "The favour of a reply is requested by %1": %1 the date
+        QString request;    // the same without a date
+        QString accepts;    // "accepts with pleasure"
+        QString declines;
+        QString attending;  // "Number attending %2 of %1": %1 the party, %2 the blank
     };
 
     // The code of the template's own wording, and the default.
@@ -48,11 +57,14 @@ public:
     // The searches that put this wording in place of the template's English phrases, in the
     // order in which they must run.
     QList<Find> searches() const;
+    const ReplyPhrases& reply() const { return mReply; }
 
 private:
-    Wording(const QString& code, const QString& nativeName, const QList<Phrase>& phrases);
+    Wording(const QString& code, const QString& nativeName, const QList<Phrase>& phrases,
+            const ReplyPhrases& reply);
 
     QString mCode;
     QString mNativeName;
     QList<Phrase> mPhrases;
+    ReplyPhrases mReply;
 };

@@ -1,5 +1,7 @@
 #include "core/stationery/Envelope.h"
 
+#include "core/invitation/TemplateResource.h"
+
 #include <QCoreApplication>
 
 namespace Envelopes {
@@ -30,7 +32,8 @@ Envelope forPaper(Paper paper)
 
 QSizeF pageSize(Envelope envelope)
 {
-    return envelope == Envelope::A7 ? QSizeF(7.25 * 72, 5.25 * 72) : QSizeF(229 / 25.4 * 72, 162 / 25.4 * 72);
+    // Whole twips, as the templates have them: C5 is 12983 x 9184 twips.
+    return QSizeF(TemplateResource::size("envelopes", name(envelope))) / 20.0;
 }
 
 }  // namespace Envelopes

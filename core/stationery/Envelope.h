@@ -22,7 +22,8 @@ QString displayName(Envelope envelope);
 std::optional<Envelope> named(const QString& name);
 // A7 with US Letter sheets, C5 with A4.
 Envelope forPaper(Paper paper);
-// In points, landscape.
+// In points, landscape, from the table of sizes that the templates are made with: 522 x 378
+// for A7, 649.15 x 459.2 (229 x 162 mm) for C5.
 QSizeF pageSize(Envelope envelope);
 
 }  // namespace Envelopes

@@ -1,9 +1,12 @@
 #pragma once
 
+#include "core/invitation/Wording.h"
+
 #include <QString>
 
 // The reply card's words in the invitation's language (a Wording code; English for an unknown
-// one). The blanks are the guest's to fill in by hand.
+// one), from the table of languages that the card's wording has too. The blanks are the
+// guest's to fill in by hand.
 class ReplyWording {
 public:
     static ReplyWording named(const QString& code);
@@ -16,16 +19,6 @@ public:
     QString attending(int party) const;  // "Number attending ____ of 2"
 
 private:
-    struct Words {
-        const char* code;
-        const char* requestBy;  // %1: the date
-        const char* request;
-        const char* accepts;
-        const char* declines;
-        const char* attending;  // %1: the party
-    };
-    static const Words Languages[];
-
-    explicit ReplyWording(const Words& words) : mWords(words) {}
-    const Words& mWords;
+    explicit ReplyWording(const Wording::ReplyPhrases& phrases) : mPhrases(phrases) {}
+    Wording::ReplyPhrases mPhrases;
 };

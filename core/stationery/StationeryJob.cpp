@@ -361,11 +361,9 @@ QImage StationeryJob::replyCardPreview(OfficeOwner& owner, const StationeryOrder
     StationeryJob job(owner, one, {{}, {}, {}, WorkFolder::file("preview-reply.pdf")});
     Work& work = *job.mWork;
     auto document = work.open(*work.reply, {work.replySheets.first()}, "preview-reply");
-    // The first card: a quarter of the cards' block, which is centred on the sheet.
-    const QRect page = document->firstPage();
-    const QSizeF card = order.style.paper() == Paper::Letter ? QSizeF(7200, 5040) : QSizeF(8391, 5953);
-    const QSize sheet = work.reply->page();
-    const QRect area(page.x() + int((sheet.width() - 2 * card.width()) / 2),
-                     page.y() + int((sheet.height() - 2 * card.height()) / 2), int(card.width()), int(card.height()));
-    return document->renderArea(area, QSize(pixelWidth, int(pixelWidth * card.height() / card.width())));
+    // The first card, where the template puts it on the sheet.
+    const QRect card = work.reply->cards().value(0).translated(document->firstPage().topLeft());
+    if (card.isEmpty())
+        throw Failure("The reply cards' template places no card.");
+    return document->renderArea(card, QSize(pixelWidth, int(pixelWidth * double(card.height()) / card.width())));
 }

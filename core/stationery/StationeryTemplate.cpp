@@ -2,10 +2,9 @@
 
 #include "base/Failure.h"
 #include "core/invitation/Design.h"
+#include "core/invitation/TemplateResource.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -15,12 +14,10 @@ namespace {
 const QString SheetStyle = "text:style-name=\"Sheet\"";
 const QString NextSheetStyle = "text:style-name=\"NextSheet\"";
 
-QByteArray resource(const QString& path)
+QRect rectangle(const QJsonValue& value)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(QString("The program lacks its stationery template %1.").arg(path));
-    return file.readAll();
+    const QJsonArray r = value.toArray();
+    return QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
 }
 
 // A paragraph whose whole content is a token.
@@ -58,8 +55,8 @@ QString scaledStyleName(const QString& style, int scale)
 
 StationeryTemplate::StationeryTemplate(const Design& design, const QString& kind)
 {
-    const QString stem = QString(":/zozaveved/stationery/%1-%2").arg(design.name(), kind);
-    const QString text = QString::fromUtf8(resource(stem + ".fodt"));
+    const QString stem = QString("stationery/%1-%2").arg(design.name(), kind);
+    const QString text = QString::fromUtf8(TemplateResource::bytes(stem + ".fodt"));
     const qsizetype sheetStart = text.indexOf("<text:p " + SheetStyle);
     const qsizetype sheetEnd = text.lastIndexOf("</text:p>");
     const qsizetype stylesEnd = text.indexOf("</office:automatic-styles>");
@@ -71,14 +68,14 @@ StationeryTemplate::StationeryTemplate(const Design& design, const QString& kind
     mHead += between;
     mSheet = text.mid(sheetStart, sheetEnd + 9 - sheetStart);
 
-    const QJsonObject geometry = QJsonDocument::fromJson(resource(stem + ".json")).object();
+    const QJsonObject geometry = TemplateResource::json(stem + ".json");
     const QJsonArray page = geometry["page"].toArray();
     mPage = QSize(page[0].toInt(), page[1].toInt());
     const QJsonObject frames = geometry["frames"].toObject();
-    for (auto it = frames.begin(); it != frames.end(); ++it) {
-        const QJsonArray r = it.value().toArray();
-        mFrames[it.key()] = QRect(r[0].toInt(), r[1].toInt(), r[2].toInt(), r[3].toInt());
-    }
+    for (auto it = frames.begin(); it != frames.end(); ++it)
+        mFrames[it.key()] = rectangle(it.value());
+    for (const QJsonValue& card : geometry["cards"].toArray())
+        mCards.append(rectangle(card));
     const QJsonObject styles = geometry["styles"].toObject();
     for (auto it = styles.begin(); it != styles.end(); ++it) {
         const QJsonObject s = it.value().toObject();

@@ -49,6 +49,9 @@ public:
     QSize page() const { return mPage; }  // twips
     QStringList frames() const { return mFrames.keys(); }
     QRect frame(const QString& name) const { return mFrames.value(name); }
+    // A sheet of reply cards' cards in reading order, as its cut lines bound them (twips);
+    // none on an envelope.
+    QList<QRect> cards() const { return mCards; }
     TextStyle style(const QString& name) const { return mStyles.value(name); }
     // The token paragraphs of a frame, top to bottom.
     QList<Slot> slots(const QString& frame) const { return mSlots.value(frame); }
@@ -64,6 +67,7 @@ private:
     QString mTail;
     QSize mPage;
     QMap<QString, QRect> mFrames;
+    QList<QRect> mCards;
     QMap<QString, TextStyle> mStyles;
     QMap<QString, QList<Slot>> mSlots;
     // The sheet in order: fixed text, or the token paragraph of a frame.

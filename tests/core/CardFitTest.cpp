@@ -9,7 +9,6 @@
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 #include "core/invitation/InvitationSession.h"
-#include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/Wording.h"
 #include "support/DocumentText.h"
@@ -31,7 +30,7 @@ using PdfWords::Word;
 QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("fit") + "/template.doc";
-    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Invitation::writeTemplate(path);
     return path;
 }
 

@@ -7,7 +7,6 @@
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
-#include "core/invitation/InvitationTemplate.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "core/invitation/WeddingDetails.h"
 #include "core/invitation/Wording.h"
@@ -198,7 +197,7 @@ TEST(Design, PaperFollowsTheLocaleUntilChosenAndIsNamedAsTheSettingsKeepIt)
 TEST(Design, ClassicOnLetterIsTheTemplateTheProgramHasAlwaysCarried)
 {
     const Design& classic = Design::classic();
-    EXPECT_EQ(classic.templateBytes(Paper::Letter), InvitationTemplate::bytes());
+    EXPECT_EQ(CardStyle().templateBytes(), classic.templateBytes(Paper::Letter));
     const Design::Geometry geometry = classic.geometry(Paper::Letter);
     EXPECT_EQ(geometry.leftCard, CardGeometry::LeftCard);
     EXPECT_EQ(geometry.rightCard, CardGeometry::RightCard);

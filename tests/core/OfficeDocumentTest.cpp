@@ -1,7 +1,7 @@
 #include "base/Failure.h"
 #include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
-#include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "support/AwkwardValues.h"
 #include "support/SharedOffice.h"
@@ -16,7 +16,7 @@ namespace {
 QString writtenTemplate()
 {
     const QString path = TestEnvironment::newFolder("engine") + "/template.doc";
-    Files::WriteBytesToFile(InvitationTemplate::bytes(), path);
+    Files::WriteBytesToFile(CardStyle().templateBytes(), path);
     return path;
 }
 

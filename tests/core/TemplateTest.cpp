@@ -1,6 +1,6 @@
 #include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
-#include "core/invitation/InvitationTemplate.h"
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/PlaceholderTable.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
@@ -22,7 +22,7 @@ qsizetype wordDocumentStream(const QByteArray& doc)
 
 TEST(InvitationTemplate, IsAWord97TemplateWithTheSamplePhrasesTwice)
 {
-    const QByteArray doc = InvitationTemplate::bytes();
+    const QByteArray doc = CardStyle().templateBytes();
     ASSERT_TRUE(doc.startsWith(QByteArray::fromHex("d0cf11e0a1b11ae1")));
     const qsizetype fib = wordDocumentStream(doc);
     ASSERT_GT(fib, 0);
@@ -42,7 +42,7 @@ TEST(InvitationTemplate, IsAWord97TemplateWithTheSamplePhrasesTwice)
 TEST(InvitationTemplate, FilledDocumentKeepsThreeTextBoxesTwoRectanglesAndTwoGroups)
 {
     const QString folder = TestEnvironment::newFolder("shapes");
-    Files::WriteBytesToFile(InvitationTemplate::bytes(), folder + "/template.doc");
+    Files::WriteBytesToFile(CardStyle().templateBytes(), folder + "/template.doc");
     auto document = sharedOffice().open(folder + "/template.doc");
     for (const QString& phrase : PlaceholderTable::phrases())
         document->replaceAll(PlaceholderTable::find(phrase, "X"));

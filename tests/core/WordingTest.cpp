@@ -1,5 +1,6 @@
 #include "base/Failure.h"
 #include "core/invitation/Wording.h"
+#include "core/stationery/ReplyWording.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,40 @@ TEST(Wording, KnowsSevenLanguagesEachByItsOwnName)
         ASSERT_EQ(wording.searches().size(), 10);
         for (const Wording::Phrase& phrase : wording.phrases())
             EXPECT_FALSE(phrase.translated.isEmpty()) << phrase.english.toStdString();
+    }
+}
+
+// The reply card's words come from the same row of the table as the card's: a language added
+// without them would print blank or unfilled lines on its reply cards.
+TEST(Wording, EveryLanguageHasItsReplyCardWithTheDateThePartyAndTheBlanks)
+{
+    for (const QString& code : Wording::codes()) {
+        SCOPED_TRACE(code.toStdString());
+        const ReplyWording words = ReplyWording::named(code);
+        const QString request = words.request(QString());
+        EXPECT_GT(request.size(), 8);
+        EXPECT_FALSE(request.contains('%'));
+        const QString by = words.request("  le 1er  août ");
+        EXPECT_TRUE(by.startsWith(request) && by.endsWith(" le 1er août")) << by.toStdString();
+        for (const QString& answer : {words.accepts(), words.declines()})
+            EXPECT_TRUE(answer.startsWith("____ ") && answer.size() > 8) << answer.toStdString();
+        const QString attending = words.attending(3);
+        EXPECT_TRUE(attending.contains("____") && attending.contains('3') && !attending.contains('%'))
+            << attending.toStdString();
+    }
+    const struct {
+        const char* code;
+        const char* accepts;
+        const char* attending;
+    } cases[] = {
+        {"en", "____ accepts with pleasure", "Number attending ____ of 3"},
+        {"ru", "____ с радостью придёт", "Количество гостей ____ из 3"},
+        {"xx", "____ accepts with pleasure", "Number attending ____ of 3"},  // unknown: English
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_EQ(ReplyWording::named(c.code).accepts(), QString::fromUtf8(c.accepts));
+        EXPECT_EQ(ReplyWording::named(c.code).attending(3), QString::fromUtf8(c.attending));
     }
 }
 

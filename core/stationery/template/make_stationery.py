@@ -12,7 +12,8 @@ For each design (classic, botanical, art-deco, modern) it writes, beside this sc
 
 each with a DESIGN-KIND.json beside it: the page, every text frame's rectangle and every
 token paragraph style's face, size and spacing, written from the same values as the
-template, for the fit.
+template, for the fit; and the sizes it was made with (the envelope's name; the reply
+sheet's paper, its cards' size and each card's rectangle).
 
 Every template is one sheet: its body is one paragraph of the style "Sheet" that holds every
 shape of the page, anchored to it and placed from the page's top-left corner, so that the
@@ -21,8 +22,9 @@ text frames hold only paragraphs whose whole text is one token ({{return}}, {{ad
 {{address}}, {{request}}, {{name}}, {{accepts}}, {{declines}}, {{attending}}): the words
 come from the program, in the invitation's language.
 
-The faces, colours and artwork are the designs' own: the layout descriptions and drawing
-code in ../../invitation/template/designs, and Classic's ornament. The build does not run
+The faces, colours and artwork are the designs' own: the layout descriptions, Classic's
+ornament and the drawing package in ../../invitation/template/designs, and the sizes of the
+papers, cards and envelopes are those of its sizes.py. The build does not run
 this script; it uses the files as committed. Run it by hand after changing a design (a test
 runs it with --check, which only tells whether the files are what it would write):
 
@@ -32,33 +34,29 @@ runs it with --check, which only tells whether the files are what it would write
 import json
 import math
 import sys
-from dataclasses import dataclass
+from dataclasses import dataclass, field
 from pathlib import Path
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 HERE = Path(__file__).resolve().parent
+# The designs' folder, whose modules this script shares.
 sys.path.insert(0, str(HERE.parent.parent / "invitation" / "template" / "designs"))
 import art_deco  # noqa: E402
 import botanical  # noqa: E402
+import classic  # noqa: E402
 import make_designs  # noqa: E402
-import make_ornament  # noqa: E402  (on the path that drawing.py adds)
 import modern  # noqa: E402
-from drawing import Stroke, circle, line, polyline  # noqa: E402
+import sizes  # noqa: E402
+from drawing import outlines  # noqa: E402
+from drawing.curves import layers  # noqa: E402
+from drawing.strokes import line, polyline  # noqa: E402
 
 pt = make_designs.pt
 
 # --------------------------------------------------------------------------
 # Papers, twips, y downwards
 
-
-@dataclass
-class Envelope:
-    name: str
-    width: int
-    height: int
-
-
-ENVELOPES = [Envelope("a7", 10440, 7560), Envelope("c5", 12983, 9184)]
+ENVELOPES = sizes.ENVELOPES
 
 EDGE = 360          # nothing of an envelope within 1/4 in of its edge
 POSTAL_FOOT = 900   # the post's bar code strip: the bottom 5/8 in stays clear
@@ -83,7 +81,8 @@ class Sheet:
                 for row in (0, 1) for col in (0, 1)]
 
 
-SHEETS = [Sheet("letter", 15840, 12240, 7200, 5040), Sheet("a4", 16838, 11906, 8391, 5953)]
+SHEETS = [Sheet(paper.name, paper.width, paper.height, sizes.REPLY_CARDS[paper.name].width,
+                sizes.REPLY_CARDS[paper.name].height) for paper in sizes.PAPERS]
 CARD_CLEARANCE = 360  # artwork stays 1/4 in inside a card's cut lines
 PRINTABLE = 360       # an outer cut line closer to the sheet's edge than this would not print
 REPLY_TEXT_HEIGHT = 2300  # about the height of a reply card's text in English, twips
@@ -110,22 +109,6 @@ def placed(pieces, x, y, scale=1.0):
     """The pieces scaled and moved so that the middle of their top edge lands on (x, y)."""
     x0, y0, x1, _ = bounds(pieces)
     return transformed(pieces, lambda p: (x + (p[0] - (x0 + x1) / 2) * scale, y + (p[1] - y0) * scale))
-
-
-def ornament_pieces(shapes, pen):
-    """Classic's ornament pieces (filled outlines, see make_ornament.py) as strokes."""
-    out = []
-    for kind, data in shapes:
-        if kind == "circle":
-            out.append([circle(pen, *data)])
-        elif kind == "pen":
-            left, right = data
-            segments = (make_ornament.smooth(left) + [(left[-1], right[0], right[0])]
-                        + make_ornament.smooth(right) + [(right[-1], left[0], left[0])])
-            out.append([Stroke(pen, left[0], segments, closed=True)])
-        elif kind == "poly2":
-            out.append([polyline(pen, run, closed=True) for run in data])
-    return out
 
 
 def frame_rule(pen, x0, y0, x1, y1):
@@ -179,18 +162,18 @@ def classic_design():
     pen = "ornament"
 
     def motif():
-        return placed(ornament_pieces(make_ornament.crest(), pen), 0, 0, 0.46)
+        return placed(outlines.as_strokes(classic.crest(), pen), 0, 0, 0.46)
 
     def column(height):
         # the invitation's corner flourish, small, at the top-left corner of the lines
-        corner = make_ornament.corner()
-        corner += make_ornament.mirror_diag(corner)
-        return placed(ornament_pieces(corner, pen), -50, -30, height / 2000)
+        corner = classic.corner()
+        corner += outlines.mirror_diag(corner)
+        return placed(outlines.as_strokes(corner, pen), -50, -30, height / 2000)
 
     def border(w, h):
         # the invitation's double rule: a plain outer rule, a finer one with notched corners
-        return (ornament_pieces(make_ornament.ring_rect(0, 0, w, h, 22), pen)
-                + ornament_pieces(make_ornament.ring_rect(80, 80, w - 80, h - 80, 8, notch=220), pen))
+        return (outlines.as_strokes(outlines.ring_rect(0, 0, w, h, 22), pen)
+                + outlines.as_strokes(outlines.ring_rect(80, 80, w - 80, h - 80, 8, notch=220), pen))
 
     text = dict(face=CLASSIC_TEXT, color=CLASSIC_INK)
     styles = {
@@ -308,6 +291,7 @@ class Layout:
     aligns: dict         # token style -> alignment in this sheet
     areas: list          # (x0, y0, x1, y1): where artwork and text may go, one area each
     keep_out: list       # (x0, y0, x1, y1): where nothing may go
+    sizes: dict = field(default_factory=dict)  # the sizes it was made with, for the JSON
 
 
 RETURN = [("Return", "{{return}}")]
@@ -330,7 +314,7 @@ def envelope_layout(design, env):
               TextFrame("Addressee", addressee, [("Addressee", "{{addressee}}"), ("Address", "{{address}}")])]
     return Layout("envelope", (w, h), [], [], [("Return artwork", column)], frames, {},
                   [(EDGE, EDGE, w - EDGE, h - EDGE)],
-                  [(w - STAMP[0], 0, w, STAMP[1]), (0, h - POSTAL_FOOT, w, h)])
+                  [(w - STAMP[0], 0, w, STAMP[1]), (0, h - POSTAL_FOOT, w, h)], {"envelope": env.name})
 
 
 def flap_layout(design, env):
@@ -345,7 +329,7 @@ def flap_layout(design, env):
     ret = ((w - width) // 2, frame_top, width, flap - 250 - frame_top)
     return Layout("flap", (w, h), [], [], [("Flap artwork", art)],
                   [TextFrame("Return address", ret, RETURN)], {"Return": "center"},
-                  [(EDGE, EDGE, w - EDGE, h - EDGE)], [(0, flap, w, h)])
+                  [(EDGE, EDGE, w - EDGE, h - EDGE)], [(0, flap, w, h)], {"envelope": env.name})
 
 
 def reply_layout(design, sheet):
@@ -380,7 +364,8 @@ def reply_layout(design, sheet):
                                 REPLY))
     areas = [(cx + CARD_CLEARANCE, cy + CARD_CLEARANCE, cx + cw - CARD_CLEARANCE, cy + ch - CARD_CLEARANCE)
              for cx, cy in cards]
-    return Layout("reply", (sheet.width, sheet.height), cut_rects, cut_lines, art, frames, {}, areas, [])
+    return Layout("reply", (sheet.width, sheet.height), cut_rects, cut_lines, art, frames, {}, areas, [],
+                  {"paper": sheet.name, "card": [cw, ch], "cards": [[cx, cy, cw, ch] for cx, cy in cards]})
 
 
 def strays(layout):
@@ -412,23 +397,6 @@ def strays(layout):
 # Writing
 
 
-def layers(pieces):
-    """Sorts filled pieces into as few layers as possible whose pieces' boxes never meet: the
-    office fills a freeform of several outlines even-odd, so outlines that overlapped inside
-    one freeform would cut holes (as in make_ornament.py)."""
-    result = []
-    for piece in pieces:
-        b = bounds([piece])
-        for layer in result:
-            if not any(b[0] <= o[2] and o[0] <= b[2] and b[1] <= o[3] and o[1] <= b[3] for o in layer[1]):
-                layer[0].append(piece)
-                layer[1].append(b)
-                break
-        else:
-            result.append(([piece], [b]))
-    return [layer[0] for layer in result]
-
-
 def artwork_xml(design, name, pieces, indent):
     """One group of freeforms, one freeform a pen (a layer for a filled pen)."""
     paths = []
@@ -436,7 +404,8 @@ def artwork_xml(design, name, pieces, indent):
         mine = [piece for piece in pieces if piece[0].pen == pen]
         if not mine:
             continue
-        for layer in (layers(mine) if style.get("fill") else [mine]):
+        # a filled pen in layers whose outlines never overlap, so that none cuts a hole
+        for layer in (layers(mine, lambda piece: bounds([piece])) if style.get("fill") else [mine]):
             x0, y0, x1, y1 = bounds(layer)
             x0, y0 = math.floor(x0) - 1, math.floor(y0) - 1
             w, h = math.ceil(x1) + 2 - x0, math.ceil(y1) + 2 - y0
@@ -545,6 +514,7 @@ def geometry(design, layout):
         "page": list(layout.page),
         "frames": {f.name: list(f.rect) for f in layout.frames},
         "styles": {name: style_json(s) for name, s in sheet_styles(design, layout).items()},
+        **layout.sizes,
     }
 
 

@@ -8,7 +8,7 @@ Measures in twips on the 7200 x 10080 card, y downwards.
 
 import math
 
-from drawing import arc, circle, flipped, line, mirrored, moved, polyline
+from drawing.strokes import arc, circle, flipped, line, mirrored, moved, polyline
 
 DISPLAY_NAME = "Art Deco"
 

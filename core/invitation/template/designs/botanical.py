@@ -7,7 +7,8 @@ Measures in twips on the 7200 x 10080 card, y downwards.
 
 import math
 
-from drawing import circle, leaf, mirrored, path_along, direction_at, polyline, smooth
+from drawing.curves import direction_at
+from drawing.strokes import circle, leaf, mirrored, path_along, polyline, smooth
 
 DISPLAY_NAME = "Botanical"
 

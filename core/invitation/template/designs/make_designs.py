@@ -6,10 +6,14 @@ each) and each paper (US Letter and A4, both landscape, two 5 x 7 in cards a she
 writes, beside this script:
 
     NAME-PAPER.fodt    the template, turned into Word 97-2003 by the build
-    NAME-PAPER.json    where the text of its cards may go (card_geometry.py)
+    NAME-PAPER.json    where the text of its cards may go (card_geometry.py), the paper's
+                       name and the card's size
 
-Classic on US Letter is ../invitation.fodt itself, which this script never changes; its
-A4 sheet is that document with its shapes moved onto the A4 page.
+and ../sizes.json, the sizes of every paper, card and envelope (sizes.py).
+
+Classic on US Letter is ../invitation.fodt itself, which this script never changes (it only
+tells whether its frames are what make_ornament.py draws); its A4 sheet is that document with
+its shapes moved onto the A4 page.
 
 The build does not run this script; it uses the files as committed. Run it by hand after
 changing a design (a test runs it with --check, which only tells whether the files are
@@ -27,27 +31,31 @@ from xml.sax.saxutils import escape
 
 sys.dont_write_bytecode = True  # no caches beside the sources
 import card_geometry  # noqa: E402
+import make_ornament  # noqa: E402
+import sizes  # noqa: E402
 
 HERE = Path(__file__).resolve().parent
 CLASSIC = HERE.parent / "invitation.fodt"
+SIZES = HERE.parent / "sizes.json"
 DESIGNS = ["classic", "botanical", "art_deco", "modern"]
 
-CARD_W, CARD_H = 7200, 10080  # a 5 x 7 in card, twips
+CARD_W, CARD_H = sizes.CARD.width, sizes.CARD.height
 GAP = 196                     # between the two cards' cut lines
 
 
 class Paper:
-    def __init__(self, name, width, height, instruction):
-        self.name, self.width, self.height, self.instruction = name, width, height, instruction
-        left = (width - 2 * CARD_W - GAP) // 2
-        top = (height - CARD_H) // 2
+    def __init__(self, size, instruction):
+        self.size, self.instruction = size, instruction
+        self.name, self.width, self.height = size.name, size.width, size.height
+        left = (self.width - 2 * CARD_W - GAP) // 2
+        top = (self.height - CARD_H) // 2
         self.cards = [(left, top), (left + CARD_W + GAP, top)]
 
 
 # The cut instruction's two blanks after "US Size" are those of Classic's.
 PAPERS = [
-    Paper("letter", 15840, 12240, "Cut along dotted line (US Size  5x7 inches)"),
-    Paper("a4", 16838, 11906, "Cut along dotted line (US Size  5x7 inches, 12.7 x 17.8 cm)"),
+    Paper(sizes.LETTER, "Cut along dotted line (US Size  5x7 inches)"),
+    Paper(sizes.A4, "Cut along dotted line (US Size  5x7 inches, 12.7 x 17.8 cm)"),
 ]
 
 
@@ -82,9 +90,9 @@ def classic_on(paper):
     body = re.sub(r'(draw:name="Cut instruction".*?svg:y=")[\d.]+pt(" svg:width=")[\d.]+pt',
                   lambda m: m.group(1) + pt(paper.cards[0][1] - 450) + m.group(2) + pt(6600), body,
                   count=1, flags=re.S)
-    head = head.replace('fo:page-width="792pt" fo:page-height="612pt"',
+    head = head.replace(f'fo:page-width="{pt(letter.width)}" fo:page-height="{pt(letter.height)}"',
                         f'fo:page-width="{pt(paper.width)}" fo:page-height="{pt(paper.height)}"')
-    head = head.replace("Page: US Letter landscape, 11 x 8.5 in", "Page: A4 landscape, 297 x 210 mm")
+    head = head.replace(f"Page: {letter.size.description}", f"Page: {paper.size.description}")
     return head + "<office:body>" + body
 
 
@@ -402,24 +410,42 @@ def write(path, text, check):
     return True
 
 
+def sheet_geometry(paper, source, text):
+    """The geometry of a sheet's cards, with the sizes it was made with; refuses a sheet
+    whose page or cards are not those sizes (Classic's are written by hand)."""
+    geometry = card_geometry.geometry(source, text)
+    cut = [CARD_W, CARD_H]
+    if geometry["page"] != [paper.width, paper.height] or any(
+            geometry[side][2:] != cut for side in ("leftCut", "rightCut")):
+        raise SystemExit(f"{source.name}: its page or cards are not {paper.size.description}"
+                         f" and {sizes.CARD.description}")
+    geometry["paper"] = paper.name
+    geometry["card"] = cut
+    return geometry
+
+
 def main():
     check = "--check" in sys.argv[1:]
     names = [a for a in sys.argv[1:] if a != "--check"] or DESIGNS
-    sys.path.insert(0, str(HERE))
-    current = True
+    current = write(SIZES, json.dumps(sizes.table(), indent=2) + "\n", check)
     for name in names:
         design = importlib.import_module(name)
         for paper in PAPERS:
             stem = f"{name.replace('_', '-')}-{paper.name}"
             if name == "classic":
                 text = classic_on(paper)
+                if text is None and make_ornament.drawn(CLASSIC.read_text(encoding="utf-8"))[0] != \
+                        CLASSIC.read_text(encoding="utf-8"):
+                    print(f"{CLASSIC.name}: its frames are not what the artwork in classic.py draws:"
+                          " run make_ornament.py", file=sys.stderr)
+                    current = False
             else:
                 text = design_document(design, paper)
             source = CLASSIC if text is None else HERE / f"{stem}.fodt"
             if text is not None:
                 current &= write(source, text, check)
             # The geometry is read from the template as committed, or as it would be written.
-            geometry = card_geometry.geometry(source, text)
+            geometry = sheet_geometry(paper, source, text)
             current &= write(HERE / f"{stem}.json", json.dumps(geometry, indent=2) + "\n", check)
             if not check:
                 print(f"{stem}: text frame {geometry['leftCard']}, artwork top {geometry['ornamentTop']}")

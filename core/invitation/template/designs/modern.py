@@ -6,7 +6,7 @@ on the card's axis, one above the names' block and one under the text. Lato
 Measures in twips on the 7200 x 10080 card, y downwards.
 """
 
-from drawing import line
+from drawing.strokes import line
 
 DISPLAY_NAME = "Modern"
 

@@ -1,4 +1,4 @@
-"""Line drawing for the card designs: strokes and outlines in twips, y downwards.
+"""Line drawing for the card designs: strokes of a pen of one width, in twips, y downwards.
 
 A drawing is a list of Stroke values. Each holds the points of one open or closed line as
 cubic segments; make_designs.py writes every stroke of one pen as one freeform. A Word
@@ -7,13 +7,9 @@ back along itself: it looks the same, and nothing is closed across it.
 """
 
 import math
-import sys
 from dataclasses import dataclass, field
-from pathlib import Path
 
-# Classic's ornament draws its curves the same way.
-sys.path.insert(0, str(Path(__file__).resolve().parent.parent))
-from make_ornament import euler_curve  # noqa: E402
+from .curves import catmull_rom, direction_at, euler_curve
 
 
 @dataclass
@@ -50,18 +46,7 @@ def polyline(pen, points, closed=False):
 def smooth(pen, points, closed=False):
     """A Catmull-Rom curve through the points."""
     pts = list(points)
-    n = len(pts)
-    segments = []
-    count = n if closed else n - 1
-    for i in range(count):
-        p0 = pts[(i - 1) % n] if closed else pts[max(i - 1, 0)]
-        p1 = pts[i % n]
-        p2 = pts[(i + 1) % n]
-        p3 = pts[(i + 2) % n] if closed else pts[min(i + 2, n - 1)]
-        c1 = (p1[0] + (p2[0] - p0[0]) / 6, p1[1] + (p2[1] - p0[1]) / 6)
-        c2 = (p2[0] - (p3[0] - p1[0]) / 6, p2[1] - (p3[1] - p1[1]) / 6)
-        segments.append((c1, c2, p2))
-    return Stroke(pen, pts[0], segments, closed)
+    return Stroke(pen, pts[0], catmull_rom(pts, closed), closed)
 
 
 def arc(pen, cx, cy, r, a0, a1, closed=False):
@@ -92,12 +77,6 @@ def path_along(x, y, heading, length, bend=0.0, n=24):
     """Points of a line that starts at (x, y) in the direction `heading` (degrees) and
     turns by `bend` radians a twip (positive: clockwise on the page)."""
     return euler_curve(x, y, heading, length, bend, bend, n)
-
-
-def direction_at(pts, i):
-    a = pts[max(i - 1, 0)]
-    b = pts[min(i + 1, len(pts) - 1)]
-    return math.degrees(math.atan2(b[1] - a[1], b[0] - a[0]))
 
 
 def leaf(pen, x, y, heading, length, width, vein_pen=None, bend=0.0):
