@@ -13,7 +13,6 @@
 #include "batch/WorkerPool.h"
 #include "batch/WorkerProfiles.h"
 #include "core/invitation/CombinedPdf.h"
-#include "core/invitation/Invitation.h"
 
 #include <QDir>
 #include <QFile>
@@ -197,7 +196,6 @@ int BatchCommand::makeHere(const JobOfRow& jobOf, BatchProgress& progress)
             break;
         try {
             const WorkerProtocol::Job job = jobOf(row);
-            Invitation::refuseAbsurdLengths(job.details);
             invitations->make(job.details, job.files, job.style, job.wording);
             progress.finished(row, {});
         } catch (const Failure& failure) {

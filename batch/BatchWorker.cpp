@@ -6,7 +6,6 @@
 #include "base/WorkFolder.h"
 #include "batch/WorkerProtocol.h"
 #include "core/engine/OfficeOwner.h"
-#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
 
 #include <csignal>
@@ -105,7 +104,6 @@ int BatchWorker::serve(OfficeOwner& office)
             ::kill(::getpid(), SIGSTOP);
         QByteArray reply;
         try {
-            Invitation::refuseAbsurdLengths(job->details);
             maker->make(job->details, job->files, job->style, job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {

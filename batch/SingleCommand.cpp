@@ -36,7 +36,7 @@ int run(const MakeOptions& options, CommandOffice& office)
     }
     try {
         invitations->make(options.details, {options.output, options.preview, options.pdf}, options.style,
-                          options.wording);
+                          options.wording, InvitationMaker::Checked::Already);
     } catch (const Failure& failure) {
         sayError(failure.description());
         return MakeCommand::Failed;

@@ -32,15 +32,18 @@ bool OfficeOwner::load(QString* whyNot, const QString& scratchFolder)
 
 std::unique_ptr<OfficeDocument> OfficeOwner::open(const QString& path)
 {
-    if (!mOffice)
-        throw Failure(mWhyNot.isEmpty() ? QString("The office engine is not loaded.") : mWhyNot);
+    checkLoaded();
     return mOffice->open(path);
 }
 
-QString OfficeOwner::copyOf(const QString& name, const std::function<QByteArray()>& bytes)
+void OfficeOwner::checkLoaded() const
 {
-    // A folder of their own, so that the work folder's files stay those of the generations.
-    const QString path = WorkFolder::folder("templates") + "/" + name;
+    if (!mOffice)
+        throw Failure(mWhyNot.isEmpty() ? QString("The office engine is not loaded.") : mWhyNot);
+}
+
+QString OfficeOwner::copyOf(const QString& path, const std::function<QByteArray()>& bytes)
+{
     if (!QFileInfo::exists(path))
         Files::WriteBytesToFile(bytes(), path);
     return path;

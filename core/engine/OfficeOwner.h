@@ -29,14 +29,17 @@ public:
     // when one is given, so that they go with it.
     bool load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     bool loaded() const { return mOffice != nullptr; }
+    // Throws a Failure saying why the office is not loaded, when it is not.
+    void checkLoaded() const;
 
     // Opens a document; throws a Failure naming the file and the office's reason, or saying
     // that the office is not loaded.
     std::unique_ptr<OfficeDocument> open(const QString& path);
 
-    // The bytes that `bytes` gives, written once into the private work folder's templates under `name`, and
-    // written again when a cleaner took the file. Throws a Failure when it cannot be written.
-    QString copyOf(const QString& name, const std::function<QByteArray()>& bytes);
+    // The bytes that `bytes` gives, written once at `path` (a file of the private work folder)
+    // and written again when a cleaner took the file; returns `path`. Throws a Failure when it
+    // cannot be written.
+    QString copyOf(const QString& path, const std::function<QByteArray()>& bytes);
 
     // Opens a document of `bytes` a moment's work ahead, readied by `ready`, and keeps it
     // untouched under `key` until it is taken; a key kept already is left as it is. Errors are

@@ -5,6 +5,7 @@
 #include "base/WorkFolder.h"
 #include "base/Files.h"
 #include "core/engine/OfficeOwner.h"
+#include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationSession.h"
 #include "core/invitation/InvitationTemplates.h"
 #include "core/invitation/MadeInvitation.h"
@@ -44,8 +45,10 @@ InvitationMaker::InvitationMaker(OfficeOwner& owner) : mOwner(owner)
 }
 
 void InvitationMaker::make(const WeddingDetails& details, const Files& files, const CardStyle& style,
-                           const QString& wording)
+                           const QString& wording, Checked checked)
 {
+    if (checked == Checked::No)
+        Invitation::refuseAbsurdLengths(details);
     // What the last invitation left open is closed first, so that one invitation's documents
     // at most are open.
     mOwner.closeWaiting();

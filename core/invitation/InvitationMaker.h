@@ -19,17 +19,21 @@ public:
         QString pdf;
     };
 
+    // Whether the caller checked the details already, before the office loaded.
+    enum class Checked { No, Already };
+
     // Throws a Failure when the template of the default card cannot be written.
     explicit InvitationMaker(OfficeOwner& owner);
 
     // The picture and the PDF show the document as saved. The files appear together once
     // every one is complete, so when filling, fitting, saving, rendering or writing fails,
     // none of them changes. Throws a Failure that says what went wrong, DetailsTooLong when
-    // the details do not fit the cards. The details' lengths are checked before, once, by the
-    // caller (Invitation::refuseAbsurdLengths). The card's fixed phrases are in the language of `wording` (a Wording
+    // the details do not fit the cards. Details far too long, or that no face prints, are
+    // refused before the office opens anything (Invitation::refuseAbsurdLengths), unless the
+    // caller checked them already. The card's fixed phrases are in the language of `wording` (a Wording
     // code); an unknown code is a Failure.
     void make(const WeddingDetails& details, const Files& files, const CardStyle& style = CardStyle(),
-              const QString& wording = "en");
+              const QString& wording = "en", Checked checked = Checked::No);
 
 private:
     OfficeOwner& mOwner;

@@ -20,7 +20,10 @@ constexpr int BandHeight = 512;
 
 }  // namespace
 
-InvitationSession::InvitationSession(OfficeOwner& owner, const CardStyle& style) : mOwner(owner), mStyle(style) {}
+InvitationSession::InvitationSession(OfficeOwner& owner, const CardStyle& style) : mOwner(owner), mStyle(style)
+{
+    owner.checkLoaded();
+}
 
 InvitationSession::~InvitationSession() = default;
 
@@ -99,13 +102,14 @@ void InvitationSession::fitAsSaved(const QString& path)
     // lays the .doc out itself, so a full card keeps that much room above its artwork.
     const int roomKept = mFit->bodyScale < 1 ? 160 : 0;
     for (;;) {
-        mOwner.closeLater(std::move(mSaved));
         mSaved = mOwner.open(path);
         const CardFit::Layout layout = CardFit(*mSaved, mStyle.geometry()).measure();
         if (CardFit::fits(layout) && layout.lowestLine + roomKept <= layout.ornamentTop)
             return;
         if (!CardFit(document(), mStyle.geometry()).shrinkBodyFurther(*mFit))
             return;
+        // The office does not write over a file that a document of its holds open.
+        mSaved.reset();
         writeWord97(path);
     }
 }

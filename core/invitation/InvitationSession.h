@@ -25,6 +25,7 @@ class WeddingDetails;
 // throws DetailsTooLong. Once saved, made() hands out the invitation as made.
 class InvitationSession {
 public:
+    // An invitation of `style` in `owner`'s office; throws a Failure when it is not loaded.
     explicit InvitationSession(OfficeOwner& owner, const CardStyle& style = CardStyle());
     // Closes the open document.
     ~InvitationSession();

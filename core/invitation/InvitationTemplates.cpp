@@ -1,5 +1,6 @@
 #include "core/invitation/InvitationTemplates.h"
 
+#include "base/WorkFolder.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/engine/OfficeOwner.h"
 #include "core/invitation/CardStyle.h"
@@ -45,8 +46,12 @@ std::unique_ptr<OfficeDocument> take(OfficeOwner& owner, const QString& template
 
 QString copyOf(OfficeOwner& owner, const CardStyle& style)
 {
-    return owner.copyOf(style.design().name() + "-" + Papers::fileStem(style.paper()) + ".doc",
-                        [&] { return style.templateBytes(); });
+    // The default card keeps the name it always had; the others have a folder of their own, so
+    // that the work folder's files stay those of the generations.
+    const QString path = style == CardStyle() ? WorkFolder::file("template.doc")
+                                              : WorkFolder::folder("templates") + "/" + style.design().name() + "-"
+                                                    + Papers::fileStem(style.paper()) + ".doc";
+    return owner.copyOf(path, [&] { return style.templateBytes(); });
 }
 
 }  // namespace InvitationTemplates
