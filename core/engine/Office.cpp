@@ -1,6 +1,7 @@
 #include "core/engine/Office.h"
 
 #include "base/Failure.h"
+#include "base/OutputRedirect.h"
 #include "base/PrivateFolder.h"
 #include "core/engine/OfficeDocument.h"
 
@@ -25,6 +26,9 @@ namespace {
 Office* theOffice = nullptr;
 bool loadTried = false;
 QString loadError;
+// Where what the office prints goes, in the scratch folder: the terminal that the program was
+// started from is no place for it. None without a scratch folder.
+QString officeLog;
 
 // Text-boundary corner marks would show in every rendering of the page.
 const char* const ProfileSettings = R"(<?xml version="1.0" encoding="UTF-8"?>
@@ -163,6 +167,9 @@ Office* Office::load(QString* whyNot, const QString& scratchFolder)
             for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
                 qputenv(variable, QFile::encodeName(scratchFolder));
         const QString folder = installFolder();
+        if (!scratchFolder.isEmpty())
+            officeLog = scratchFolder + "/office.log";
+        const OutputRedirect quiet(officeLog);
         try {
             const QString profile = claimProfile(scratchFolder);
             prepareProfile(profile);
@@ -207,7 +214,12 @@ std::unique_ptr<OfficeDocument> Office::open(const QString& path)
     if (path.isEmpty())
         throw Failure("The office engine was given no document to open: the invitation was not made.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-    lok::Document* document = mOffice->documentLoad(url.constData(), "Language=en-US");
+    lok::Document* document = nullptr;
+    {
+        // The office says "No language allowlisted, ..." at the first document it loads.
+        const OutputRedirect quiet(officeLog);
+        document = mOffice->documentLoad(url.constData(), "Language=en-US");
+    }
     if (!document) {
         QString reason;
         if (char* error = mOffice->getError()) {

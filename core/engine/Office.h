@@ -18,7 +18,9 @@ public:
     // Loads the office the first time it is asked; later calls return the same office.
     // Null when it cannot be loaded, or when its profile folder cannot be created or written;
     // `whyNot` then says why. The office keeps its own
-    // temporary files in `scratchFolder` when one is given, so that they go with it.
+    // temporary files in `scratchFolder` when one is given, so that they go with it, and what
+    // it prints on standard output and standard error, as it loads and at every document it
+    // opens, goes to office.log there, not onto the terminal.
     static Office* load(QString* whyNot = nullptr, const QString& scratchFolder = {});
     // The loaded office, or a Failure when none could be loaded.
     static Office& running();
