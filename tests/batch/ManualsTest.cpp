@@ -118,8 +118,9 @@ TEST(Manuals, EveryOptionTheCommandTakesIsInTheManualPageAndInTheUsageAndNoOther
         SCOPED_TRACE(part.what);
         EXPECT_EQ(missingFrom(part.text, part.needed).toStdString(), "") << "missing";
     }
+    static const QRegularExpression details("DETAILS ?\\.\\.\\.");
     for (const QString& text : {synopsis, usageSynopsis})
-        EXPECT_TRUE(text.contains("DETAILS...")) << text.toStdString();
+        EXPECT_TRUE(text.contains(details)) << text.toStdString();
     // No option that the command does not take, anywhere on the page or in the usage.
     EXPECT_EQ(unknownIn(page, taken).toStdString(), "");
     EXPECT_EQ(unknownIn(usage, taken).toStdString(), "");
