@@ -2,14 +2,11 @@
 
 #include "base/Failure.h"
 #include "base/MessageBoxes.h"
-#include "base/OutputLog.h"
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
 #include "core/engine/OfficeOwner.h"
 
 #include <QCoreApplication>
-#include <cstdio>
-#include <unistd.h>
 
 namespace IsInstalled {
 
@@ -51,19 +48,11 @@ void CheckWordAvailable(OfficeOwner& office)
         return;
     }
     bool loaded = false;
-    // What the office prints while it loads ("No language allowlisted, ...") goes to a log in
-    // the work folder, not onto the terminal the program was started from.
-    const OutputLog log(WorkFolder::file("office.log"));
-    FILE* terminal = log.divert(STDERR_FILENO);
     try {
-        // The office's temporary files go with the work folder when the program ends.
+        // The office's temporary files go with the work folder when the program ends, and what
+        // it prints ("No language allowlisted, ...") goes to office.log there.
         loaded = office.load(nullptr, workFolder);
     } catch (...) {
-    }
-    if (terminal) {
-        std::fflush(stderr);
-        ::dup2(::fileno(terminal), STDERR_FILENO);
-        std::fclose(terminal);
     }
     if (loaded)
         return;

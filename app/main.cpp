@@ -28,6 +28,9 @@ int main(int argc, char* argv[])
     FileSizeLimit::watch();
     QCoreApplication::setOrganizationName("Vodarevov");
     QCoreApplication::setApplicationName("Zozaveved");
+    // So that a dock finds the menu entry of the running window: its name on Wayland (the
+    // entry's StartupWMClass matches the window's class, "Zozaveved", on X11).
+    QGuiApplication::setDesktopFileName("com.zozaveved.Zozaveved");
     // Settings that another user could read or plant are not used: they stay in the work folder.
     SettingsFolder::keepPrivate();
     Translations::install();

@@ -96,16 +96,25 @@ struct Options {
     }
 };
 
-const char* const Description = QT_TRANSLATE_NOOP(
+const char* const Summary = QT_TRANSLATE_NOOP(
     "MakeOptions",
-    "Fills the wedding invitation template and saves it as a Word 97-2003 document.\n"
-    "\n"
-    "  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]\n"
+    "Fills the wedding invitation template and saves it as a Word 97-2003 document\n"
+    "or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards\n"
+    "of a guest list.");
+
+// The same in every language: it names options and their values.
+const char* const Synopsis =
+    "  zozaveved-make [--sample] [DETAILS...] [-o OUT.doc] [--pdf OUT.pdf]\n"
+    "                 [--preview OUT.png] [--design NAME] [--paper letter|a4]\n"
     "                 [--wording CODE]\n"
     "  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]\n"
-    "                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]\n"
-    "  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]\n"
-    "                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]");
+    "                 [--combined-pdf ALL.pdf] [--jobs N] [--design NAME]\n"
+    "                 [--paper letter|a4] [--wording CODE]\n"
+    "  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf]\n"
+    "                 [--reply-cards OUT.doc|OUT.pdf] [--flap OUT.pdf]\n"
+    "                 [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]\n"
+    "                 [--design NAME] [--paper letter|a4] [--wording CODE]\n"
+    "  zozaveved-make --list-designs";
 
 }  // namespace
 
@@ -127,19 +136,23 @@ QString notes()
     QString columnLines;
     for (qsizetype i = 0; i < columns.size(); i += 4)
         columnLines += columns.mid(i, 4).join(", ") + (i + 4 < columns.size() ? ",\n" : "");
-    return QCoreApplication::translate("MakeOptions", "\nOne invitation needs -o or --pdf, or both. A detail that is not given is empty, and an\n"
-                "empty detail removes its phrase. Every TEXT is used exactly as typed.\n"
-                "\n"
-                "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns\n"
-                "%1, in any order. An optional \"Wording\" column gives each row's language code.\n"
-                "\n"
-                "An existing file is replaced only once its new version is complete.\n"
-                "Exit status: 0 when every invitation was made, 1 when something failed,\n"
-                "2 when the command line is wrong, 130 when a batch was interrupted.\n")
+    return QCoreApplication::translate("MakeOptions",
+                                       "\nOne invitation needs -o or --pdf, or both. A detail that is not given is\n"
+                                       "empty, and an empty detail removes its phrase. Every TEXT is used exactly as\n"
+                                       "typed.\n"
+                                       "\n"
+                                       "The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight\n"
+                                       "columns, in any order:\n"
+                                       "%1.\n"
+                                       "An optional \"Wording\" column gives each row's language code.\n"
+                                       "\n"
+                                       "An existing file is replaced only once its new version is complete.\n"
+                                       "Exit status: 0 when every invitation was made, 1 when something failed,\n"
+                                       "2 when the command line is wrong, 130 when a batch was interrupted.\n")
                .arg(columnLines)
            + QCoreApplication::translate("MakeOptions",
-                                         "\nThe designs: zozaveved-make --list-designs. Optional \"Design\" and \"Paper\" "
-                                         "columns give each\nrow's design and paper.\n");
+                                         "\nThe designs: zozaveved-make --list-designs. Optional \"Design\" and \"Paper\"\n"
+                                         "columns give each row's design and paper.\n");
 }
 
 // "-o" and "--output" are one option; the parser reports the name as typed.
@@ -177,8 +190,9 @@ MakeOptions MakeOptions::parse(const QStringList& arguments)
 
     const bool parsed = parser.parse(QStringList{"zozaveved-make"} + arguments);
     MakeOptions options;
-    // Help wins over everything else on the line.
-    if (parser.isSet(help)) {
+    // Help wins over everything else on the line. Qt's --help-all, which --help lists, adds
+    // the options of Qt's windows: this command has none, so it is --help.
+    if (parser.isSet(help) || parser.isSet("help-all")) {
         options.mode = Mode::Help;
         return options;
     }
@@ -342,7 +356,7 @@ QString MakeOptions::usage()
 {
     const Options known;
     QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("MakeOptions", Description));
+    parser.setApplicationDescription(QCoreApplication::translate("MakeOptions", Summary) + "\n\n" + Synopsis);
     parser.addHelpOption();
     parser.addVersionOption();
     known.addTo(parser);

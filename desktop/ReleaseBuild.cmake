@@ -31,10 +31,11 @@ else()
   unset(ZOZAVEVED_SOURCE_DATE)
 endif()
 
-# The distribution's hardening flags (fortify, stack protector, format checks, RELRO with
+# The distribution's flags (optimisation, fortify, stack protector, format checks, RELRO with
 # BIND_NOW; PIE is the compiler's default), read once as the build is configured. Its
-# optimisation and debug information are left to the Release settings, and its file-path
-# mapping is replaced by one for both folders, so that no path of either reaches a program.
+# optimisation level takes the place of CMake's Release one (-O3); its debug information is
+# left out, as the package's programs are stripped, and its file-path mapping is replaced by
+# one for both folders, so that no path of either reaches a program.
 if(CMAKE_BUILD_TYPE STREQUAL "Release")
   find_program(DPKG_BUILDFLAGS dpkg-buildflags)
   if(DPKG_BUILDFLAGS)
@@ -43,6 +44,13 @@ if(CMAKE_BUILD_TYPE STREQUAL "Release")
                               ${DPKG_BUILDFLAGS} --get ${kind}
                       OUTPUT_VARIABLE flags OUTPUT_STRIP_TRAILING_WHITESPACE)
       separate_arguments(flags UNIX_COMMAND "${flags}")
+      set(optimisation ${flags})
+      list(FILTER optimisation INCLUDE REGEX "^-O")
+      if(kind STREQUAL "CXXFLAGS" AND optimisation)
+        list(GET optimisation -1 optimisation)
+        string(REGEX REPLACE "(^| )-O[0-9sgz]*( |$)" "\\1${optimisation}\\2" CMAKE_CXX_FLAGS_RELEASE
+               "${CMAKE_CXX_FLAGS_RELEASE}")
+      endif()
       list(FILTER flags EXCLUDE REGEX "^-g|^-O|^-ffile-prefix-map=")
       if(kind STREQUAL "LDFLAGS")
         add_link_options(${flags})

@@ -100,6 +100,19 @@ done
 
 echo "== desktop-file-validate"
 desktop-file-validate "$share/applications/$app_id.desktop" || fail "desktop-file-validate"
+# A dock matches the running window to the entry by its class: the application's name, which
+# the program sets (as it sets the entry's name for Wayland).
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$share/applications/$app_id.desktop")
+[ "$wm_class" = Zozaveved ] || fail "StartupWMClass is '${wm_class}', not the window's class Zozaveved"
+# The entry and the description speak the windows' languages.
+for language in de es fr it pt ru; do
+  for key in GenericName Comment Keywords; do
+    grep -q "^$key\[$language\]=" "$share/applications/$app_id.desktop" \
+      || fail "the menu entry has no $key[$language]"
+  done
+  grep -q "<summary xml:lang=\"$language\">" "$share/metainfo/$app_id.metainfo.xml" \
+    || fail "the description has no summary in $language"
+done
 
 echo "== appstreamcli validate"
 appstreamcli validate --no-net "$share/metainfo/$app_id.metainfo.xml" || fail "appstreamcli validate"
@@ -114,6 +127,16 @@ for page in zozaveved zozaveved-make; do
     || fail "man cannot render $page.1.gz"
   [ -z "$warnings" ] || fail "man warns about $page.1.gz: $warnings"
 done
+
+if grep -qx "CMAKE_BUILD_TYPE:STRING=Release" "$build/CMakeCache.txt" && command -v dpkg-buildflags >/dev/null; then
+  echo "== Debian's optimisation level"
+  wanted=$(dpkg-buildflags --get CXXFLAGS | grep -o -- '-O[0-9sgz]*' | tail -n 1)
+  while read -r flags; do
+    grep -q '^CXX_FLAGS = ' "$flags" || continue
+    got=$(sed -n 's/^CXX_FLAGS = //p' "$flags" | grep -o -- ' -O[0-9sgz]*\b\|^-O[0-9sgz]*\b' | tr -d ' ' | tr '\n' ' ')
+    [ "$got" = "$wanted " ] || fail "${flags#"$build"/} compiles with ${got:-no -O} where dpkg-buildflags says $wanted"
+  done < <(find "$build/base" "$build/core" "$build/windows" "$build/app" "$build/batch" -name flags.make)
+fi
 
 echo "== The hand pointer, read as the program reads it"
 "$build/desktop/check-cursor" "$share/zozaveved/HAND-M.CUR" 32 32 8 0 || fail "HAND-M.CUR"
@@ -141,9 +164,18 @@ if command -v cpack >/dev/null && command -v dpkg-deb >/dev/null; then
     done
     depends=$(dpkg-deb -f "$deb" Depends)
     for needed in libreoffice-writer-nogui fonts-liberation2 fonts-urw-base35 \
-        fonts-linuxlibertine fonts-ebgaramond fonts-lato libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+        fonts-linuxlibertine fonts-ebgaramond fonts-lato fonts-noto-core libqt6core6 libqt6gui6 libqt6widgets6 \
+        qt6-qpa-plugins hicolor-icon-theme; do
       grep -qw -- "$needed" <<<"$depends" || fail "the package does not depend on $needed"
     done
+    recommends=$(dpkg-deb -f "$deb" Recommends)
+    grep -qw -- fonts-noto-cjk <<<"$recommends" || fail "the package does not recommend fonts-noto-cjk"
+    # Every face package that the designs and the names use is named in the copyright file.
+    for face in fonts-liberation2 fonts-urw-base35 fonts-linuxlibertine fonts-ebgaramond fonts-lato \
+        fonts-noto-core fonts-noto-cjk; do
+      grep -qw -- "$face" "$share/doc/zozaveved/copyright" || fail "the copyright file does not name $face"
+    done
+    ar t "$deb" | grep -qx data.tar.xz || fail "the package's data is not compressed with xz: $(ar t "$deb" | tr '\n' ' ')"
     [ "$(dpkg-deb -f "$deb" Package)" = zozaveved ] || fail "the package is not named zozaveved"
     version=$(dpkg-deb -f "$deb" Version)
     [[ "$version" == *-* ]] || fail "the version $version has no Debian revision"

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ Zoll)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Stapel: Arbeitsprozesse, jeder mit eigener Office-Instanz (Standard: einer je Prozessorkern).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Füllt die Vorlage der Hochzeitseinladung aus und speichert sie als Word-97-2003-Dokument.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Eine Einladung braucht -o oder --pdf oder beides. Eine nicht angegebene Angabe ist leer, und
-eine leere Angabe entfernt ihren Platzhalter. Jeder TEXT wird genau so verwendet, wie er getippt ist.
-
-Die Angabendatei ist CSV (RFC 4180, UTF-8) mit einer Kopfzeile, die die acht Spalten
-%1 in beliebiger Reihenfolge nennt.
-Eine Spalte &quot;Wording&quot; kann je Zeile den Sprachcode angeben.
-
-Eine vorhandene Datei wird erst ersetzt, wenn ihre neue Fassung vollständig ist.
-Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
-2 bei falscher Befehlszeile, 130, wenn ein Stapel unterbrochen wurde.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>Die Gästeliste (CSV), für die Umschläge und Antwortkarten gemacht werden.</translation>
     </message>
@@ -326,13 +294,52 @@ Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
         <translation>Die Designs auflisten und beenden.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Füllt die Vorlage der Hochzeitseinladung aus und speichert sie als
+Word-97-2003-Dokument oder PDF; macht einen ganzen Stapel aus einer CSV-Datei
+oder die Umschläge und Antwortkarten einer Gästeliste.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Die Designs: zozaveved-make --list-designs. Optionale Spalten &quot;Design&quot; und &quot;Paper&quot; geben
-Design und Papier jeder Zeile an.
+Eine Einladung braucht -o oder --pdf oder beides. Eine nicht angegebene
+Angabe ist leer, und eine leere Angabe entfernt ihren Platzhalter. Jeder TEXT
+wird genau so verwendet, wie er getippt ist.
+
+Die Angabendatei ist CSV (RFC 4180, UTF-8) mit einer Kopfzeile, die die acht
+Spalten in beliebiger Reihenfolge nennt:
+%1.
+Eine Spalte &quot;Wording&quot; kann je Zeile den Sprachcode angeben.
+
+Eine vorhandene Datei wird erst ersetzt, wenn ihre neue Fassung vollständig
+ist.
+Rückgabewert: 0, wenn jede Einladung erstellt wurde, 1, wenn etwas fehlschlug,
+2 bei falscher Befehlszeile, 130, wenn ein Stapel unterbrochen wurde.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Die Designs: zozaveved-make --list-designs. Optionale Spalten &quot;Design&quot; und
+&quot;Paper&quot; geben Design und Papier jeder Zeile an.
 </translation>
     </message>
 </context>
@@ -501,17 +508,6 @@ Sollen sie wirklich ersetzt werden?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (etwa %2 Zeichen passen)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ Zoll)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

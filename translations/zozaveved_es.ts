@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pulg.)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Lote: procesos de trabajo, cada uno con su propia oficina (por defecto: uno por núcleo del procesador).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Rellena la plantilla de la invitación de boda y la guarda como documento de Word 97-2003.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Una invitación necesita -o o --pdf, o ambos. Un dato que no se da queda vacío, y un dato
-vacío elimina su frase. Cada TEXTO se usa exactamente como se escribe.
-
-El archivo de datos es CSV (RFC 4180, UTF-8) con una fila de encabezado que nombra las ocho columnas
-%1 en cualquier orden.
-Una columna opcional &quot;Wording&quot; da el código de idioma de cada fila.
-
-Un archivo existente solo se sustituye cuando su nueva versión está completa.
-Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
-2 si la línea de órdenes es incorrecta, 130 si se interrumpió un lote.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>La lista de invitados (CSV) para la que se hacen los sobres y las tarjetas de respuesta.</translation>
     </message>
@@ -326,13 +294,51 @@ Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
         <translation>Lista los diseños y termina.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Rellena la plantilla de la invitación de boda y la guarda como documento de
+Word 97-2003 o PDF; hace un lote entero desde un archivo CSV, o los sobres y
+las tarjetas de respuesta de una lista de invitados.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Los diseños: zozaveved-make --list-designs. Las columnas opcionales &quot;Design&quot; y &quot;Paper&quot; dan
-el diseño y el papel de cada fila.
+Una invitación necesita -o o --pdf, o ambos. Un dato que no se da queda vacío,
+y un dato vacío elimina su frase. Cada TEXTO se usa exactamente como se
+escribe.
+
+El archivo de datos es CSV (RFC 4180, UTF-8) con una fila de encabezado que
+nombra las ocho columnas, en cualquier orden:
+%1.
+Una columna opcional &quot;Wording&quot; da el código de idioma de cada fila.
+
+Un archivo existente solo se sustituye cuando su nueva versión está completa.
+Código de salida: 0 si se hicieron todas las invitaciones, 1 si algo falló,
+2 si la línea de órdenes es incorrecta, 130 si se interrumpió un lote.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Los diseños: zozaveved-make --list-designs. Las columnas opcionales &quot;Design&quot;
+y &quot;Paper&quot; dan el diseño y el papel de cada fila.
 </translation>
     </message>
 </context>
@@ -501,17 +507,6 @@ Are you sure you wish to replace them?</source>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (caben unos %2 caracteres)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ pulg.)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ po)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Lot : processus de travail, chacun avec sa propre suite bureautique (par défaut : un par cœur).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Remplit le modèle de faire-part de mariage et l’enregistre en document Word 97-2003.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Une invitation demande -o ou --pdf, ou les deux. Une information non donnée est vide, et une
-information vide retire sa phrase. Chaque TEXT est utilisé exactement tel qu’il est tapé.
-
-Le fichier des informations est un CSV (RFC 4180, UTF-8) dont la ligne d’en-tête nomme les huit colonnes
-%1 dans n’importe quel ordre.
-Une colonne facultative &quot;Wording&quot; donne le code de langue de chaque ligne.
-
-Un fichier existant n’est remplacé qu’une fois sa nouvelle version complète.
-Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’échec,
-2 si la ligne de commande est fausse, 130 si un lot a été interrompu.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>La liste des invités (CSV) pour laquelle les enveloppes et les cartons-réponse sont faits.</translation>
     </message>
@@ -326,13 +294,51 @@ Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’éch
         <translation>Liste les modèles et s&apos;arrête.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Remplit le modèle de faire-part de mariage et l’enregistre en document
+Word 97-2003 ou en PDF ; fait toute une série depuis un fichier CSV, ou les
+enveloppes et les cartes-réponse d’une liste d’invités.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Les modèles : zozaveved-make --list-designs. Des colonnes facultatives &quot;Design&quot; et &quot;Paper&quot;
-donnent le modèle et le papier de chaque ligne.
+Une invitation demande -o ou --pdf, ou les deux. Une information non donnée
+est vide, et une information vide retire sa phrase. Chaque TEXT est utilisé
+exactement tel qu’il est tapé.
+
+Le fichier des informations est un CSV (RFC 4180, UTF-8) dont la ligne
+d’en-tête nomme les huit colonnes, dans n’importe quel ordre :
+%1.
+Une colonne facultative &quot;Wording&quot; donne le code de langue de chaque ligne.
+
+Un fichier existant n’est remplacé qu’une fois sa nouvelle version complète.
+Code de sortie : 0 si toutes les invitations ont été faites, 1 en cas d’échec,
+2 si la ligne de commande est fausse, 130 si un lot a été interrompu.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Les modèles : zozaveved-make --list-designs. Des colonnes facultatives
+&quot;Design&quot; et &quot;Paper&quot; donnent le modèle et le papier de chaque ligne.
 </translation>
     </message>
 </context>
@@ -501,17 +507,6 @@ Voulez-vous vraiment les remplacer ?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (environ %2 caractères tiennent)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ po)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

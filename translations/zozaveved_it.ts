@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pollici)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Lotto: processi di lavoro, ognuno con il proprio office (predefinito: uno per core del processore).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Compila il modello dell’invito di nozze e lo salva come documento Word 97-2003.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Un invito richiede -o o --pdf, o entrambi. Un dato non indicato è vuoto, e un dato
-vuoto toglie la sua frase. Ogni TEXT è usato esattamente come è scritto.
-
-Il file dei dati è un CSV (RFC 4180, UTF-8) con una riga di intestazione che nomina le otto colonne
-%1 in qualsiasi ordine.
-Una colonna facoltativa &quot;Wording&quot; dà il codice della lingua di ogni riga.
-
-Un file esistente è sostituito solo quando la nuova versione è completa.
-Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscito,
-2 se la riga di comando è errata, 130 se un lotto è stato interrotto.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>L&apos;elenco degli invitati (CSV) per cui si fanno le buste e i biglietti di risposta.</translation>
     </message>
@@ -326,13 +294,50 @@ Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è riuscit
         <translation>Elenca gli stili ed esce.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Compila il modello dell’invito di nozze e lo salva come documento
+Word 97-2003 o PDF; crea un’intera serie da un file CSV, oppure le buste e i
+cartoncini di risposta di un elenco di invitati.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Gli stili: zozaveved-make --list-designs. Le colonne facoltative &quot;Design&quot; e &quot;Paper&quot; danno
-lo stile e la carta di ogni riga.
+Un invito richiede -o o --pdf, o entrambi. Un dato non indicato è vuoto, e un
+dato vuoto toglie la sua frase. Ogni TEXT è usato esattamente come è scritto.
+
+Il file dei dati è un CSV (RFC 4180, UTF-8) con una riga di intestazione che
+nomina le otto colonne, in qualsiasi ordine:
+%1.
+Una colonna facoltativa &quot;Wording&quot; dà il codice della lingua di ogni riga.
+
+Un file esistente è sostituito solo quando la nuova versione è completa.
+Codice di uscita: 0 se ogni invito è stato creato, 1 se qualcosa non è
+riuscito, 2 se la riga di comando è errata, 130 se un lotto è stato interrotto.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Gli stili: zozaveved-make --list-designs. Le colonne facoltative &quot;Design&quot; e
+&quot;Paper&quot; danno lo stile e la carta di ogni riga.
 </translation>
     </message>
 </context>
@@ -501,17 +506,6 @@ Vuoi davvero sostituirli?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (ci stanno circa %2 caratteri)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ pollici)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ pol.)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 mm)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Lote: processos de trabalho, cada um com o seu próprio office (predefinição: um por núcleo).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Preenche o modelo do convite de casamento e guarda-o como documento Word 97-2003.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Um convite precisa de -o ou --pdf, ou de ambos. Um dado não indicado fica vazio, e um dado
-vazio retira a sua frase. Cada TEXT é usado exatamente como foi escrito.
-
-O ficheiro de dados é CSV (RFC 4180, UTF-8) com uma linha de cabeçalho que nomeia as oito colunas
-%1 por qualquer ordem.
-Uma coluna opcional &quot;Wording&quot; dá o código da língua de cada linha.
-
-Um ficheiro existente só é substituído quando a nova versão estiver completa.
-Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
-2 se a linha de comandos está errada, 130 se um lote foi interrompido.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>A lista de convidados (CSV) para a qual se fazem os envelopes e os cartões de resposta.</translation>
     </message>
@@ -326,13 +294,51 @@ Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
         <translation>Lista os designs e termina.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Preenche o modelo do convite de casamento e guarda-o como documento
+Word 97-2003 ou PDF; faz um lote inteiro a partir de um ficheiro CSV, ou os
+envelopes e os cartões de resposta de uma lista de convidados.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Os designs: zozaveved-make --list-designs. As colunas opcionais &quot;Design&quot; e &quot;Paper&quot; dão
-o design e o papel de cada linha.
+Um convite precisa de -o ou --pdf, ou de ambos. Um dado não indicado fica
+vazio, e um dado vazio retira a sua frase. Cada TEXT é usado exatamente como
+foi escrito.
+
+O ficheiro de dados é CSV (RFC 4180, UTF-8) com uma linha de cabeçalho que
+nomeia as oito colunas, por qualquer ordem:
+%1.
+Uma coluna opcional &quot;Wording&quot; dá o código da língua de cada linha.
+
+Um ficheiro existente só é substituído quando a nova versão estiver completa.
+Código de saída: 0 se todos os convites foram feitos, 1 se algo falhou,
+2 se a linha de comandos está errada, 130 se um lote foi interrompido.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Os designs: zozaveved-make --list-designs. As colunas opcionais &quot;Design&quot; e
+&quot;Paper&quot; dão o design e o papel de cada linha.
 </translation>
     </message>
 </context>
@@ -501,17 +507,6 @@ Tem a certeza de que quer substituí-los?</translation>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (cabem cerca de %2 caracteres)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ pol.)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 mm)</translation>
     </message>
 </context>
 </TS>

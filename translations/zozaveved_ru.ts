@@ -88,6 +88,17 @@
     </message>
 </context>
 <context>
+    <name>Envelopes</name>
+    <message>
+        <source>A7 (7¼ × 5¼ in)</source>
+        <translation>A7 (7¼ × 5¼ дюйма)</translation>
+    </message>
+    <message>
+        <source>C5 (229 × 162 mm)</source>
+        <translation>C5 (229 × 162 мм)</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Start Creating Template</source>
@@ -243,49 +254,6 @@
         <translation>Пакет: рабочие процессы, каждый со своим офисом (по умолчанию: по одному на ядро процессора).</translation>
     </message>
     <message>
-        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</source>
-        <translation>Заполняет шаблон свадебного приглашения и сохраняет его как документ Word 97-2003.
-
-  zozaveved-make [--sample] [DETAILS...] -o OUT.doc [--preview OUT.png] [--pdf OUT.pdf]
-                 [--wording CODE]
-  zozaveved-make --batch DETAILS.csv --out-dir DIR [--previews] [--pdfs]
-                 [--combined-pdf ALL.pdf] [--jobs N] [--wording CODE]
-  zozaveved-make [--guests GUESTS.csv] [--envelopes OUT.pdf] [--reply-cards OUT.doc|OUT.pdf]
-                 [--flap OUT.pdf] [--return-address TEXT]... [--reply-by TEXT] [--envelope a7|c5]</translation>
-    </message>
-    <message>
-        <source>
-One invitation needs -o or --pdf, or both. A detail that is not given is empty, and an
-empty detail removes its phrase. Every TEXT is used exactly as typed.
-
-The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight columns
-%1, in any order. An optional &quot;Wording&quot; column gives each row&apos;s language code.
-
-An existing file is replaced only once its new version is complete.
-Exit status: 0 when every invitation was made, 1 when something failed,
-2 when the command line is wrong, 130 when a batch was interrupted.
-</source>
-        <translation>
-Для одного приглашения нужен -o или --pdf, или оба. Не указанное значение пусто, а пустое
-значение убирает свою фразу. Каждый TEXT используется ровно так, как набран.
-
-Файл данных — CSV (RFC 4180, UTF-8) со строкой заголовка, где названы восемь столбцов
-%1 в любом порядке.
-Необязательный столбец &quot;Wording&quot; задаёт код языка каждой строки.
-
-Существующий файл заменяется только после того, как его новая версия записана полностью.
-Код возврата: 0, если сделаны все приглашения, 1, если что-то не удалось,
-2 при неверной командной строке, 130, если пакет был прерван.
-</translation>
-    </message>
-    <message>
         <source>The guest list (CSV) that the envelopes and reply cards are made for.</source>
         <translation>Список гостей (CSV), для которого делаются конверты и карточки ответа.</translation>
     </message>
@@ -326,13 +294,52 @@ Exit status: 0 when every invitation was made, 1 when something failed,
         <translation>Перечислить варианты оформления и завершить.</translation>
     </message>
     <message>
+        <source>Fills the wedding invitation template and saves it as a Word 97-2003 document
+or a PDF; makes a whole batch from a CSV file, or the envelopes and reply cards
+of a guest list.</source>
+        <translation>Заполняет шаблон свадебного приглашения и сохраняет его как документ
+Word 97-2003 или PDF; делает целую партию из файла CSV или конверты
+и карточки для ответа по списку гостей.</translation>
+    </message>
+    <message>
         <source>
-The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot; columns give each
-row&apos;s design and paper.
+One invitation needs -o or --pdf, or both. A detail that is not given is
+empty, and an empty detail removes its phrase. Every TEXT is used exactly as
+typed.
+
+The details file is CSV (RFC 4180, UTF-8) with a header row naming the eight
+columns, in any order:
+%1.
+An optional &quot;Wording&quot; column gives each row&apos;s language code.
+
+An existing file is replaced only once its new version is complete.
+Exit status: 0 when every invitation was made, 1 when something failed,
+2 when the command line is wrong, 130 when a batch was interrupted.
 </source>
         <translation>
-Варианты оформления: zozaveved-make --list-designs. Необязательные столбцы &quot;Design&quot; и &quot;Paper&quot;
-задают оформление и бумагу каждой строки.
+Для одного приглашения нужен -o или --pdf, или оба. Не указанное значение
+пусто, а пустое значение убирает свою фразу. Каждый TEXT используется ровно
+так, как набран.
+
+Файл данных — CSV (RFC 4180, UTF-8) со строкой заголовка, где в любом порядке
+названы восемь столбцов:
+%1.
+Необязательный столбец &quot;Wording&quot; задаёт код языка каждой строки.
+
+Существующий файл заменяется только после того, как его новая версия
+записана полностью.
+Код возврата: 0, если сделаны все приглашения, 1, если что-то не удалось,
+2 при неверной командной строке, 130, если пакет был прерван.
+</translation>
+    </message>
+    <message>
+        <source>
+The designs: zozaveved-make --list-designs. Optional &quot;Design&quot; and &quot;Paper&quot;
+columns give each row&apos;s design and paper.
+</source>
+        <translation>
+Варианты оформления: zozaveved-make --list-designs. Необязательные столбцы
+&quot;Design&quot; и &quot;Paper&quot; задают оформление и бумагу каждой строки.
 </translation>
     </message>
 </context>
@@ -504,17 +511,6 @@ Are you sure you wish to replace them?</source>
     <message>
         <source>%1 (about %2 characters fit)</source>
         <translation>%1 (помещается около %2 символов)</translation>
-    </message>
-</context>
-<context>
-    <name>Envelopes</name>
-    <message>
-        <source>A7 (7¼ × 5¼ in)</source>
-        <translation>A7 (7¼ × 5¼ дюйма)</translation>
-    </message>
-    <message>
-        <source>C5 (229 × 162 mm)</source>
-        <translation>C5 (229 × 162 мм)</translation>
     </message>
 </context>
 </TS>

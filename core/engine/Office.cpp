@@ -1,6 +1,7 @@
 #include "core/engine/Office.h"
 
 #include "base/Failure.h"
+#include "base/OutputRedirect.h"
 #include "base/PrivateFolder.h"
 #include "core/engine/OfficeDocument.h"
 
@@ -90,7 +91,7 @@ private:
 
 }  // namespace
 
-Office::Office(lok::Office* office) : mOffice(office) {}
+Office::Office(lok::Office* office, QString log) : mOffice(office), mLog(std::move(log)) {}
 
 Office::~Office() = default;
 
@@ -167,6 +168,10 @@ std::unique_ptr<Office> Office::load(QString* whyNot, const QString& scratchFold
         for (const char* variable : {"TEMP", "TMP", "TMPDIR"})
             qputenv(variable, QFile::encodeName(scratchFolder));
     const QString folder = installFolder();
+    // What the office prints goes to a log in the scratch folder: the terminal that the program
+    // was started from is no place for it. None without a scratch folder.
+    const QString log = scratchFolder.isEmpty() ? QString() : scratchFolder + "/office.log";
+    const OutputRedirect quiet(log);
     try {
         const QString profile = claimProfile(scratchFolder);
         prepareProfile(profile);
@@ -181,7 +186,7 @@ std::unique_ptr<Office> Office::load(QString* whyNot, const QString& scratchFold
             return refuse(QString("The office engine could not be loaded from %1. Set ZOZAVEVED_OFFICE_DIR to "
                                   "the office's program folder.")
                               .arg(QDir::toNativeSeparators(folder)));
-        return std::unique_ptr<Office>(new Office(new lok::Office(kit)));
+        return std::unique_ptr<Office>(new Office(new lok::Office(kit), log));
     } catch (const Failure& failure) {
         return refuse(failure.description());
     }
@@ -192,7 +197,12 @@ std::unique_ptr<OfficeDocument> Office::open(const QString& path)
     if (path.isEmpty())
         throw Failure("The office engine was given no document to open: the invitation was not made.");
     const QByteArray url = QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()).toEncoded();
-    lok::Document* document = mOffice->documentLoad(url.constData(), "Language=en-US");
+    lok::Document* document = nullptr;
+    {
+        // The office says "No language allowlisted, ..." at the first document it loads.
+        const OutputRedirect quiet(mLog);
+        document = mOffice->documentLoad(url.constData(), "Language=en-US");
+    }
     if (!document) {
         QString reason;
         if (char* error = mOffice->getError()) {

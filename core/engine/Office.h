@@ -20,14 +20,15 @@ public:
     // Loads the office. Null when it cannot be loaded, when its profile folder cannot be
     // created or written, or when this process loaded one before; `whyNot` then says why.
     // The office keeps its own temporary files in `scratchFolder` when one is given, so that
-    // they go with it.
+    // they go with it, and what it prints on standard output and standard error, as it loads
+    // and at every document it opens, goes to office.log there, not onto the terminal.
     static std::unique_ptr<Office> load(QString* whyNot = nullptr, const QString& scratchFolder = {});
 
     // Opens a document; throws a Failure naming the file and the office's reason.
     std::unique_ptr<OfficeDocument> open(const QString& path);
 
 private:
-    explicit Office(lok::Office* office);
+    Office(lok::Office* office, QString log);
     // ZOZAVEVED_OFFICE_DIR when set and not empty, otherwise the first usual install folder that exists.
     static QString installFolder();
     // The office's own profile, kept apart from the user's office profile, and the folder
@@ -39,4 +40,6 @@ private:
     static QString claimProfile(const QString& scratchFolder);
 
     std::unique_ptr<lok::Office> mOffice;
+    // Where what the office prints at every document it opens goes; empty: nowhere else.
+    QString mLog;
 };

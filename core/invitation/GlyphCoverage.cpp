@@ -52,7 +52,52 @@ bool isCombining(char32_t character)
     return category == QChar::Mark_NonSpacing || category == QChar::Mark_Enclosing;
 }
 
+// The scripts that Debian's fonts-noto-core has no face for (checked with fc-query against
+// its version 20201225), besides those of fonts-noto-cjk and those whose characters are
+// shared by many scripts or are Latin, Greek and Cyrillic, which the designs' own faces print.
+bool noCoreFace(QChar::Script script)
+{
+    switch (script) {
+    case QChar::Script_Unknown:
+    case QChar::Script_Inherited:
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Makasar:
+    case QChar::Script_Nandinagari:
+    case QChar::Script_Chorasmian:
+    case QChar::Script_DivesAkuru:
+    case QChar::Script_KhitanSmallScript:
+    case QChar::Script_CyproMinoan:
+    case QChar::Script_OldUyghur:
+    case QChar::Script_Tangsa:
+    case QChar::Script_Toto:
+    case QChar::Script_Vithkuqi:
+        return true;
+    default:
+        return false;
+    }
+}
+
 }  // namespace
+
+QString GlyphCoverage::packageFor(char32_t character)
+{
+    const QChar::Script script = QChar::script(character);
+    switch (script) {
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return "fonts-noto-cjk";
+    case QChar::Script_Han:
+        // Beyond the basic plane lie rare ideographs that its faces mostly lack.
+        return character <= 0xFFFF ? "fonts-noto-cjk" : QString();
+    default:
+        return noCoreFace(script) ? QString() : "fonts-noto-core";
+    }
+}
 
 bool GlyphCoverage::isPrintable(char32_t character)
 {
@@ -70,8 +115,13 @@ QString GlyphCoverage::whyUnprintable(const QString& name, const QString& value)
                 .arg(name, QString::number(MostMarksOnALetter), codePoint(character));
         if (QChar::isNonCharacter(character))
             return QString("%1 holds %2, which is not a character.").arg(name, codePoint(character));
-        if (!isShapingOnly(character) && !isPrintable(character))
-            return QString("%1 holds %2, which no installed face can print.").arg(name, codePoint(character));
+        if (!isShapingOnly(character) && !isPrintable(character)) {
+            const QString package = packageFor(character);
+            if (package.isEmpty())
+                return QString("%1 holds %2, which no installed face can print.").arg(name, codePoint(character));
+            return QString("%1 holds %2, which no installed face can print; the Debian package %3 has a face for it.")
+                .arg(name, codePoint(character), package);
+        }
     }
     return {};
 }

@@ -18,9 +18,14 @@ public:
     // True when some installed face has the character.
     static bool isPrintable(char32_t character);
 
+    // The Debian package whose faces print `character` (fonts-noto-core, fonts-noto-cjk), or an
+    // empty text when none is known to: emoji and symbols, or a script no Noto face has yet.
+    static QString packageFor(char32_t character);
+
     // Why `value` cannot be printed, or an empty text: it names `name` and the first character
-    // that no face has ("Bride's Name holds U+10000, which no installed face can print."), a
-    // noncharacter, or a letter with too many combining marks.
+    // that no face has ("Bride's Name holds U+10000, which no installed face can print."), with
+    // the package that would print it when packageFor() knows one, a noncharacter, or a letter
+    // with too many combining marks.
     static QString whyUnprintable(const QString& name, const QString& value);
 
     // Throws a DetailsTooLong that names the first detail whyUnprintable() refuses, and why.

@@ -110,8 +110,7 @@ TEST(MakeOptions, HelpSpeaksTheUsersLanguage)
     EXPECT_TRUE(german.contains("Zeigt Hilfe zu den Kommandozeilenoptionen an.")) << german.toStdString();
     const QString english = MakeOptions::usage();
     EXPECT_TRUE(english.startsWith("Usage: zozaveved-make [options]\nFills the wedding invitation template"));
-    EXPECT_TRUE(english.contains("\"Wedding Location\", in any order. An optional \"Wording\" column gives each row's "
-                                 "language code.\n"));
+    EXPECT_TRUE(english.contains("\"Wedding Location\".\nAn optional \"Wording\" column gives each row's language code.\n"));
 }
 
 TEST(MakeOptions, EveryDetailOptionFillsItsOwnDetail)
@@ -144,12 +143,14 @@ TEST(MakeOptions, BatchAndHelp)
     EXPECT_TRUE(plain.combinedPdf.isEmpty());
     EXPECT_EQ(plain.jobs, 0);
     EXPECT_EQ(MakeOptions::parse({"-o", "a.doc", "--help", "--bogus"}).mode, MakeOptions::Mode::Help);
+    // Listed by --help, so it is help too (it was refused for want of -o).
+    EXPECT_EQ(MakeOptions::parse({"--help-all"}).mode, MakeOptions::Mode::Help);
     EXPECT_EQ(MakeOptions::parse({"--version"}).mode, MakeOptions::Mode::Version);
     EXPECT_EQ(MakeOptions::version(), "zozaveved-make 1.0\n");
     const QString usage = MakeOptions::usage();
     EXPECT_TRUE(usage.startsWith("Usage: zozaveved-make [options]\n")) << usage.toStdString();
     for (const char* option : {"--batch <DETAILS.csv>", "--pdf <OUT.pdf>", "--combined-pdf <ALL.pdf>", "--previews",
-                               "--pdfs", "--jobs <N>", "--bride-parents <TEXT>", "\"Wedding Location\", in any order"})
+                               "--pdfs", "--jobs <N>", "--bride-parents <TEXT>", "columns, in any order:\n\"Bride's Name\""})
         EXPECT_TRUE(usage.contains(option)) << option;
     // The worker processes' own option is the command's business alone.
     EXPECT_FALSE(usage.contains("--batch-worker")) << usage.toStdString();

@@ -89,6 +89,37 @@ TEST(Text, WhatNoFaceCanPrintIsRefusedByNameAndCodePoint)
     EXPECT_EQ(filesIn(folder), QStringList());
 }
 
+// As on a system without Debian's Noto faces (and without the fallback face that other packages
+// bring for Chinese): the refusal names the package that would print the name.
+TEST(Text, ANameThatNeedsAMissingNotoFaceNamesItsPackage)
+{
+    const QString folder = TestEnvironment::newFolder("without-noto");
+    const QString fonts = folder + "/fonts.conf";
+    writeFile(fonts, "<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig>\n"
+                     "  <include ignore_missing=\"yes\">/etc/fonts/fonts.conf</include>\n"
+                     "  <selectfont><rejectfont><glob>*/noto/*</glob><glob>*/droid/*</glob></rejectfont></selectfont>\n"
+                     "</fontconfig>\n");
+    struct Case {
+        QString name;
+        QString message;
+    };
+    const Case cases[] = {
+        {"देवनागरी", "Bride's Name holds U+0926, which no installed face can print; the Debian package "
+                    "fonts-noto-core has a face for it."},
+        {"山田花子", "Bride's Name holds U+5C71, which no installed face can print; the Debian package "
+                    "fonts-noto-cjk has a face for it."},
+        {"Ann 🎉", "Bride's Name holds U+1F389, which no installed face can print."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message.toStdString());
+        const CommandRun run = make({"--sample", "--bride-name", c.name, "-o", folder + "/a.doc"},
+                                    {{"FONTCONFIG_FILE", fonts}});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(run.errors.startsWith("zozaveved-make: " + c.message + "\n")) << run.errors.toStdString();
+    }
+    EXPECT_FALSE(QFileInfo::exists(folder + "/a.doc"));
+}
+
 TEST(Text, NamesInTheWorldsScriptsPrint)
 {
     const QString folder = TestEnvironment::newFolder("scripts");

@@ -48,3 +48,32 @@ TEST(GlyphCoverage, NamesTheFirstDetailInTheWindowsOrder)
         EXPECT_EQ(refusal.description(), "Groom's Name holds U+FFFF, which is not a character.");
     }
 }
+
+TEST(GlyphCoverage, NamesTheDebianPackageWhoseFacesPrintAScript)
+{
+    struct Case {
+        const char* what;
+        char32_t character;
+        const char* package;  // empty: none known
+    };
+    const Case cases[] = {
+        {"Devanagari", U'क', "fonts-noto-core"},
+        {"Arabic", U'ع', "fonts-noto-core"},
+        {"Tibetan", U'ཀ', "fonts-noto-core"},
+        {"Ethiopic", U'ሰ', "fonts-noto-core"},
+        {"Hebrew", U'ש', "fonts-noto-core"},
+        {"Thai", U'ก', "fonts-noto-core"},
+        {"Han", U'山', "fonts-noto-cjk"},
+        {"Hiragana", U'や', "fonts-noto-cjk"},
+        {"Katakana", U'カ', "fonts-noto-cjk"},
+        {"Hangul", U'한', "fonts-noto-cjk"},
+        {"a rare ideograph beyond the basic plane", U'\U00020000', ""},
+        {"an emoji", U'\U0001F389', ""},
+        {"Latin, which the designs' faces print", U'ŋ', ""},
+        {"a script no Noto face has yet (Vithkuqi)", U'\U00010570', ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(GlyphCoverage::packageFor(c.character), QString(c.package));
+    }
+}

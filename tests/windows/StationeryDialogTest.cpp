@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -234,4 +236,36 @@ TEST_F(Stationery, ThePreviewMenuOpensItForTheCardsPaper)
     QApplication::sendEvent(preview.Picture1, &click);
     EXPECT_EQ(entries, QStringList({"Print...", "Save as PDF...", "", "Choose Design...", "Envelopes and Reply Cards..."}));
     EXPECT_TRUE(opened);
+}
+
+// "Save in" starts where "Make" can write: a fresh account has no documents folder yet.
+TEST_F(Stationery, SaveInProposesTheDocumentsFolderTheDesktopNamesMadeWhenMissingOrElseHome)
+{
+    const QString home = QDir::homePath();
+    const QString userDirs = qEnvironmentVariable("XDG_CONFIG_HOME") + "/user-dirs.dirs";
+    QDir().mkpath(QFileInfo(userDirs).path());
+    writeFile(home + "/not-a-folder", "a file");
+    struct Case {
+        const char* what;
+        QByteArray userDirs;  // empty: none
+        QString proposed;
+    };
+    const Case cases[] = {
+        {"no user-dirs.dirs: ~/Documents, made", {}, home + "/Documents"},
+        {"the desktop's own name for it, made", "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n", home + "/Dokumente"},
+        {"a folder that cannot be made", "XDG_DOCUMENTS_DIR=\"$HOME/not-a-folder/Documents\"\n", home},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(home + "/Documents").removeRecursively();
+        QDir(home + "/Dokumente").removeRecursively();
+        QFile::remove(userDirs);
+        if (!c.userDirs.isEmpty())
+            writeFile(userDirs, c.userDirs);
+        const StationeryDialog dialog(CardStyle::stored(), stationeryActions(officeOwner()));
+        EXPECT_EQ(dialog.folderField()->text(), QDir::toNativeSeparators(c.proposed));
+        EXPECT_TRUE(QFileInfo(c.proposed).isDir());
+    }
+    QFile::remove(userDirs);
+    QFile::remove(home + "/not-a-folder");
 }

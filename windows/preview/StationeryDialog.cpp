@@ -43,10 +43,14 @@ constexpr int PathWidth = 260;
 // The pictures wait for a pause in typing.
 constexpr int PicturePause = 400;
 
+// The user's documents folder as the desktop names it (XDG_DOCUMENTS_DIR in user-dirs.dirs,
+// otherwise ~/Documents), made when a fresh account has none yet; the home folder when it
+// cannot be made, so that "Make" never starts in a folder that is not there.
 QString documentsFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir::toNativeSeparators(documents.isEmpty() ? QDir::homePath() : documents);
+    const bool there = !documents.isEmpty() && (QFileInfo(documents).isDir() || QDir().mkpath(documents));
+    return QDir::toNativeSeparators(there ? documents : QDir::homePath());
 }
 
 // What went wrong, in the words of a Failure; any other error is shown rather than ending the
