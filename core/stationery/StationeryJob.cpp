@@ -88,7 +88,11 @@ struct StationeryJob::Work {
     QList<StationeryTemplate::Sheet> envelopeSheets;
     QList<StationeryTemplate::Sheet> replySheets;
     std::unique_ptr<QTemporaryDir> scratch;
-    QList<std::function<void()>> steps;
+    struct Step {
+        QString what;  // what it makes, for a person to read
+        std::function<void()> run;
+    };
+    QList<Step> steps;
     int done = 0;
     QStringList envelopeParts;
     QStringList replyParts;
@@ -180,57 +184,64 @@ struct StationeryJob::Work {
         return document;
     }
 
+    // "envelopes 26 to 50 of 150"
+    static QString range(const QString& what, qsizetype first, qsizetype size, qsizetype count)
+    {
+        return QString("%1 %2 to %3 of %4").arg(what).arg(first + 1).arg(qMin(first + size, count)).arg(count);
+    }
+
     void plan()
     {
         if (!files.envelopes.isEmpty()) {
             for (qsizetype first = 0; first < envelopeSheets.size(); first += EnvelopesADocument) {
-                steps.append([this, first] {
+                steps.append({range("envelopes", first, EnvelopesADocument, envelopeSheets.size()), [this, first] {
                     const QString part = scratchFile(QString("envelopes-%1.pdf").arg(envelopeParts.size() + 1));
                     open(*envelope, envelopeSheets.mid(first, EnvelopesADocument), "envelopes")
                         ->saveWhole(part, OfficeDocument::Format::Pdf);
                     envelopeParts.append(part);
-                });
+                }});
             }
-            steps.append([this] {
+            steps.append({"the envelopes' PDF", [this] {
                 const QString all = scratchFile("envelopes.pdf");
                 CombinedPdf::write(envelopeParts, all);
                 outputs.append({all, files.envelopes});
-            });
+            }});
         }
         if (!files.flap.isEmpty()) {
-            steps.append([this] {
+            steps.append({"the envelope flap", [this] {
                 const QString made = scratchFile("flap.pdf");
                 const StationeryTemplate::Sheet sheet{{ReturnFrame, returnAddress(*flap, "the flap")}};
                 open(*flap, {sheet}, "flap")->saveWhole(made, OfficeDocument::Format::Pdf);
                 outputs.append({made, files.flap});
-            });
+            }});
         }
         if (!files.replyCards.isEmpty()) {
             auto document = std::make_shared<std::unique_ptr<OfficeDocument>>();
-            steps.append([this, document] { *document = open(*reply, replySheets, "reply-cards"); });
-            steps.append([this, document] {
+            const QString sheets = QString("%1 reply card sheets").arg(replySheets.size());
+            steps.append({sheets + " laid out", [this, document] { *document = open(*reply, replySheets, "reply-cards"); }});
+            steps.append({sheets + " saved as a Word document", [this, document] {
                 const QString made = scratchFile("reply-cards.doc");
                 (*document)->saveWhole(made, OfficeDocument::Format::Word97);
                 document->reset();
                 outputs.append({made, files.replyCards});
-            });
+            }});
         }
         if (!files.replyCardsPdf.isEmpty()) {
             // From the same sheets as the .doc, a few at a time: exporting a sheet of artwork
             // takes the office about 50 ms, and a window waits for no step longer than it must.
             for (qsizetype first = 0; first < replySheets.size(); first += ReplySheetsADocument) {
-                steps.append([this, first] {
+                steps.append({range("reply card sheets", first, ReplySheetsADocument, replySheets.size()), [this, first] {
                     const QString part = scratchFile(QString("reply-cards-%1.pdf").arg(replyParts.size() + 1));
                     open(*reply, replySheets.mid(first, ReplySheetsADocument), "reply-cards")
                         ->saveWhole(part, OfficeDocument::Format::Pdf);
                     replyParts.append(part);
-                });
+                }});
             }
-            steps.append([this] {
+            steps.append({"the reply cards' PDF", [this] {
                 const QString all = scratchFile("reply-cards.pdf");
                 CombinedPdf::write(replyParts, all);
                 outputs.append({all, files.replyCardsPdf});
-            });
+            }});
         }
     }
 };
@@ -306,8 +317,13 @@ void StationeryJob::runStep()
 {
     if (finished())
         return;
-    mWork->steps[mWork->done]();
+    mWork->steps[mWork->done].run();
     ++mWork->done;
+}
+
+QString StationeryJob::nextStep() const
+{
+    return finished() ? QString() : mWork->steps[mWork->done].what;
 }
 
 void StationeryJob::addMade(const QString& made, const QString& target)

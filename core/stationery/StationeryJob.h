@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/SteppedWork.h"
 #include "core/stationery/StationeryOrder.h"
 
 #include <QImage>
@@ -12,22 +13,21 @@ class OfficeOwner;
 // so that a window can show progress and stop between steps. Every file is written first in
 // the private work folder and put in place only by commit(), all together; a job that ends
 // without commit() leaves no file behind, whole or half-written.
-class StationeryJob {
+class StationeryJob : public SteppedWork {
 public:
     // Checks the order and fits every guest's text before the office is asked: throws a
     // Failure naming the guest and the guest list's line when a name or an address cannot fit
     // even in smaller type, or when nothing is asked for.
     // The office is `owner`'s.
     StationeryJob(OfficeOwner& owner, const StationeryOrder& order, const StationeryFiles& files);
-    ~StationeryJob();
+    ~StationeryJob() override;
     StationeryJob(const StationeryJob&) = delete;
     StationeryJob& operator=(const StationeryJob&) = delete;
 
-    int stepCount() const;
-    int stepsDone() const;
-    bool finished() const { return stepsDone() == stepCount(); }
-    // Runs the next step; throws a Failure that says what went wrong.
-    void runStep();
+    int stepCount() const override;
+    int stepsDone() const override;
+    QString nextStep() const override;
+    void runStep() override;
     // A file made elsewhere (by another process, on another core) that commit() puts in place
     // at `target` together with the job's own.
     void addMade(const QString& made, const QString& target);

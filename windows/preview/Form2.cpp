@@ -13,6 +13,7 @@
 #include "windows/common/WindowLook.h"
 #include "windows/preview/InvitationPrinter.h"
 #include "windows/preview/PictureBox.h"
+#include "windows/preview/ResultsSaving.h"
 #include "windows/preview/StationeryDialog.h"
 
 #include <QCloseEvent>
@@ -42,14 +43,6 @@ const Action& invitationAction(const Action& action)
     return action;
 }
 
-const char* const WordFilter = QT_TRANSLATE_NOOP("Form2", "Word Files (*.doc)");
-const char* const PdfFilter = QT_TRANSLATE_NOOP("Form2", "PDF Files (*.pdf)");
-
-QString translated(const char* text)
-{
-    return QCoreApplication::translate("Form2", text);
-}
-
 QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
 {
     auto* bar = new QScrollBar(orientation, parent);
@@ -63,28 +56,17 @@ QScrollBar* makeBar(QWidget* parent, Qt::Orientation orientation, QRect twips)
     return bar;
 }
 
-// A plain byte copy that replaces `target` only once the whole copy is written.
-void copyFile(const QString& source, const QString& target)
-{
-    if (source.isEmpty())
-        throw Failure(QString("Cannot save %1: the invitation was not made, so there is no document to save.")
-                          .arg(QDir::toNativeSeparators(target)));
-    QFile from(source);
-    QByteArray bytes;
-    if (from.open(QIODevice::ReadOnly))
-        bytes = from.readAll();
-    if (!from.isOpen() || from.error() != QFileDevice::NoError)
-        throw Failure(QString("Cannot save %1: the generated document %2 cannot be read: %3")
-                          .arg(QDir::toNativeSeparators(target), QDir::toNativeSeparators(source),
-                               from.errorString()));
-    Files::WriteBytesToFile(bytes, target);
-}
-
 }  // namespace
 
 Form2::Form2()
     : QWidget(nullptr, WindowLook::FixedWindow),
       mPointer(new HoverPointer(*this))
+{
+    buildWidgets();
+    connectWidgets();
+}
+
+void Form2::buildWidgets()
 {
     setObjectName("Form2");
     setFont(WindowLook::arialBold(9));
@@ -129,7 +111,10 @@ Form2::Form2()
         mPointer->addButton(*button);
     mPointer->addArrowArea(*this);
     mPointer->addArrowArea(*Frame1);
+}
 
+void Form2::connectWidgets()
+{
     connect(PushButton1, &QPushButton::clicked, this, [this] { PushButton1_Click(); });
     connect(PushButton2, &QPushButton::clicked, this, [this] { PushButton2_Click(); });
     connect(PushButton6, &QPushButton::clicked, this, [this] { PushButton6_Click(); });
@@ -296,41 +281,7 @@ void Form2::mnuSaveAsPdf_Click()
 
 void Form2::saveResults(const QString& location, bool pdfFirst)
 {
-    GuardedProcedure save(location);
-    QString path;
-    int answer = 0;
-    save.run(106, [&] { CommonDialog1.FileName.clear(); });
-    save.run(108, [&] { CommonDialog1.DialogTitle = QCoreApplication::translate("Form2", "Save File"); });
-    save.run(110, [&] {
-        CommonDialog1.Filter = translated(WordFilter) + ";;" + translated(PdfFilter);
-        CommonDialog1.SelectedFilter = translated(pdfFirst ? PdfFilter : WordFilter);
-    });
-    save.run(112, [&] { CommonDialog1.ShowSave(this); });
-    save.run(114, [&] { path = CommonDialog1.FileName; });
-    if (!save.test(116, [&] { return path.isEmpty(); })) {
-        if (save.test(118, [&] { return Files::FileExists(path); })) {
-            // The old file is not deleted here: the copy replaces it once it is complete.
-            save.run(120, [&] {
-                answer = MessageBoxes::show(QCoreApplication::translate("Form2", "Are you sure you wish to overwrite %1 ?").arg(path), {},
-                                            MessageBoxes::Icon::None, MessageBoxes::Buttons::YesNo);
-            });
-        } else {
-            save.run(126, [&] { answer = MessageBoxes::Yes; });
-        }
-        if (save.test(128, [&] { return answer == MessageBoxes::Yes; })) {
-            // The format follows the chosen filter or a typed ".pdf"; otherwise the Word file.
-            const bool pdf = CommonDialog1.SelectedFilter == translated(PdfFilter) || path.endsWith(".pdf", Qt::CaseInsensitive);
-            // After a failed copy "Done." would claim a save that did not happen.
-            if (!save.run(130, [&] {
-                    if (pdf)
-                        invitationAction(mInvitation.writePdf)(path);
-                    else
-                        copyFile(mWordFile, path);
-                }))
-                return;
-        }
-    }
-    save.run(132, [&] { MessageBoxes::show(QCoreApplication::translate("Form2", "Done."), {}, MessageBoxes::Icon::None, MessageBoxes::Buttons::Ok); });
+    ResultsSaving::save(CommonDialog1, this, {location, pdfFirst, mWordFile, mInvitation.writePdf});
 }
 
 void Form2::mnuPrint_Click()

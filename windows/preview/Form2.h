@@ -108,6 +108,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The widgets, placed as the window has always had them; then what each one runs.
+    void buildWidgets();
+    void connectWidgets();
     // The Save dialog, the overwrite question, the copy or the PDF, "Done.": the save of
     // "Save Results To Word File" and of "Save as PDF..." (which offers PDF first).
     void saveResults(const QString& location, bool pdfFirst);

@@ -8,6 +8,7 @@
 #include "core/stationery/GuestList.h"
 #include "core/stationery/ReplyDetails.h"
 #include "core/stationery/StationeryJob.h"
+#include "windows/common/StepRunner.h"
 #include "windows/details/DetailValidator.h"
 
 #include <QCheckBox>
@@ -107,6 +108,9 @@ void showPicture(QLabel& label, const QImage& picture, qreal ratio, const QStrin
 StationeryDialog::StationeryDialog(const CardStyle& style, const InvitationActions& actions, QWidget* parent)
     : QDialog(parent), mStyle(style), mActions(actions)
 {
+    mRunner = new StepRunner(
+        this, [this](SteppedWork& job) { finishJob(static_cast<StationeryJob&>(job)); },
+        [](const QString& why) { MessageBoxes::show(why, {}, MessageBoxes::Icon::Warning); });
     setObjectName("StationeryDialog");
     setWindowTitle(QCoreApplication::translate("StationeryDialog", "Envelopes and Reply Cards"));
 
@@ -205,6 +209,11 @@ StationeryDialog::StationeryDialog(const CardStyle& style, const InvitationActio
 }
 
 StationeryDialog::~StationeryDialog() = default;
+
+QProgressDialog* StationeryDialog::progress() const
+{
+    return mRunner->progress();
+}
 
 void StationeryDialog::connectInputs()
 {
@@ -321,7 +330,7 @@ void StationeryDialog::inputChanged()
 void StationeryDialog::makePictures()
 {
     // One at a time, and never beside the job: the office works on one thing at once.
-    if (mMakingPictures || mJob) {
+    if (mMakingPictures || mRunner->running()) {
         mPictureTimer.start();
         return;
     }
@@ -360,7 +369,7 @@ void StationeryDialog::showProblems()
 
 void StationeryDialog::makeClicked()
 {
-    if (mJob || mListUnreadable)
+    if (mRunner->running() || mListUnreadable)
         return;
     // The office is making the pictures; the files follow as soon as they are done.
     if (mMakingPictures) {
@@ -392,68 +401,27 @@ void StationeryDialog::makeClicked()
         // The files do not need the store: they are made all the same.
         MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
     }
+    std::unique_ptr<StationeryJob> job;
     try {
-        mJob = mActions.stationeryJob(wanted, files());
+        job = mActions.stationeryJob(wanted, files());
     } catch (const std::exception& error) {
         MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
         return;
     }
     mJobFolder = folder;
-    mProgress = new QProgressDialog(
-        QCoreApplication::translate("StationeryDialog", "Making the envelopes and reply cards..."),
-        QCoreApplication::translate("StationeryDialog", "Cancel"), 0, mJob->stepCount(), this);
-    mProgress->setWindowTitle(windowTitle());
-    mProgress->setWindowModality(Qt::WindowModal);
-    mProgress->setAutoClose(false);
-    mProgress->setAutoReset(false);
-    mProgress->setMinimumDuration(0);
-    connect(mProgress, &QProgressDialog::canceled, this, [this] { cancelJob(); });
-    mProgress->setValue(0);
-    QTimer::singleShot(0, this, [this] { runNextStep(); });
+    mRunner->start(std::move(job),
+                   QCoreApplication::translate("StationeryDialog", "Making the envelopes and reply cards..."),
+                   QCoreApplication::translate("StationeryDialog", "Cancel"));
 }
 
-void StationeryDialog::runNextStep()
+void StationeryDialog::finishJob(StationeryJob& job)
 {
-    if (!mJob)
-        return;
-    QString failed;
-    mInStep = true;
+    const int envelopes = job.envelopeCount();
+    const int replyCards = job.replyCardCount();
     try {
-        mJob->runStep();
+        job.commit();
     } catch (const std::exception& error) {
-        failed = described(error);
-    }
-    mInStep = false;
-    if (!failed.isEmpty() || mCancelAsked) {
-        cancelJob();
-        if (!failed.isEmpty())
-            MessageBoxes::show(failed, {}, MessageBoxes::Icon::Warning);
-        return;
-    }
-    // A window-modal progress dialog lets events run here: Cancel may end the job.
-    if (mProgress)
-        mProgress->setValue(mJob->stepsDone());
-    if (!mJob)
-        return;
-    if (mJob->finished())
-        finishJob();
-    else
-        QTimer::singleShot(0, this, [this] { runNextStep(); });
-}
-
-void StationeryDialog::finishJob()
-{
-    const int envelopes = mJob->envelopeCount();
-    const int replyCards = mJob->replyCardCount();
-    QString failed;
-    try {
-        mJob->commit();
-    } catch (const std::exception& error) {
-        failed = described(error);
-    }
-    cancelJob();
-    if (!failed.isEmpty()) {
-        MessageBoxes::show(failed, {}, MessageBoxes::Icon::Warning);
+        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
         return;
     }
     // The singular apart, so that English needs no translation file.
@@ -473,32 +441,14 @@ void StationeryDialog::finishJob()
                            .arg(addressed, cards, mJobFolder));
 }
 
-void StationeryDialog::cancelJob()
-{
-    // A step that let events run (and so this Cancel) finishes first; the job ends after it.
-    if (mInStep) {
-        mCancelAsked = true;
-        return;
-    }
-    mCancelAsked = false;
-    // The job's end removes its temporary files, and may let events run meanwhile.
-    std::unique_ptr<StationeryJob> ending = std::move(mJob);
-    ending.reset();
-    if (mProgress) {
-        mProgress->hide();
-        mProgress->deleteLater();
-        mProgress = nullptr;
-    }
-}
-
 void StationeryDialog::closeEvent(QCloseEvent* event)
 {
-    cancelJob();
+    mRunner->cancel();
     QDialog::closeEvent(event);
 }
 
 void StationeryDialog::reject()
 {
-    cancelJob();
+    mRunner->cancel();
     QDialog::reject();
 }

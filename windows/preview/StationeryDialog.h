@@ -20,6 +20,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class StationeryJob;
+class StepRunner;
 
 // "Envelopes and Reply Cards...": from the couple's guest list, addressed envelopes and reply
 // cards in the invitation's design, saved together in one folder. The first envelope and the
@@ -59,7 +60,7 @@ public:
     QLabel* replyCardPicture() const { return mReplyCardPicture; }
     QPushButton* makeButton() const { return mMake; }
     // While the files are made; null otherwise.
-    QProgressDialog* progress() const { return mProgress; }
+    QProgressDialog* progress() const;
     // True while the pictures wait for a pause in typing or are being made.
     bool picturesPending() const { return mPictureTimer.isActive() || mMakingPictures; }
 
@@ -77,10 +78,8 @@ private:
     void inputChanged();
     void makePictures();
     void showProblems();
-    // Runs one step of the job, then lets the event loop turn before the next.
-    void runNextStep();
-    void finishJob();
-    void cancelJob();
+    // Once every file is made: puts them in place and says what was made where.
+    void finishJob(StationeryJob& job);
     // The names of the files that "Make" would write which already exist in the folder.
     QStringList existingFiles() const;
 
@@ -110,10 +109,7 @@ private:
 
     QTimer mPictureTimer;
     bool mMakingPictures = false;
-    bool mInStep = false;
-    bool mCancelAsked = false;
 
-    std::unique_ptr<StationeryJob> mJob;
-    QPointer<QProgressDialog> mProgress;
+    StepRunner* mRunner;
     QString mJobFolder;
 };
