@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Prints how high the bottom ornament of the invitation reaches into a card's text frame.
 
-The lowest line of text must stay above this point (CardGeometry::OrnamentTop in
-core/invitation/CardGeometry.h). Run it after changing the artwork with make_ornament.py:
+The lowest line of text must stay above this point ("ornamentTop" in
+designs/classic-letter.json). Run it after changing the artwork with make_ornament.py:
 
     python3 ornament_top.py [invitation.fodt]
 
