@@ -25,8 +25,10 @@ bool CardLayout::showsEverything() const
 int CardLayout::hidden() const
 {
     // A paragraph that fell off its frame, or the empty last one, takes about a line; the two
-    // cards lose the same paragraphs.
-    return (ceilDivide(unlaid, 2) + (trailingBottom <= lowestLine ? 1 : 0)) * bodyLineHeight;
+    // cards lose the same paragraphs. The lowest line tells how high a line is, unless the
+    // frame cuts it to a sliver; then a whole line does.
+    const int line = bodyLineHeight * 2 < wholeLineHeight ? wholeLineHeight : bodyLineHeight;
+    return (ceilDivide(unlaid, 2) + (trailingBottom <= lowestLine ? 1 : 0)) * line;
 }
 
 int CardLayout::room() const

@@ -19,6 +19,7 @@ struct CardLayout {
     int nameLineHeight = 0;      // of one name line
     int bodyLinesHeight = 0;     // of all the other lines of the left card together
     int bodyLineHeight = 0;      // of the lowest of those lines
+    int wholeLineHeight = 0;     // of the shortest of those lines that the frame does not cut
     int unlaid = 0;              // paragraphs that fell off their frame
 
     // Everything on both cards, inside its frame and above the artwork, each name on a line.

@@ -101,6 +101,9 @@ CardLayout CardLayoutReader::read(const CardLayout* namesAsIn)
                 lowestBodyLine = line.y();
                 layout.bodyLineHeight = line.height();
             }
+            if (line.y() + line.height() < layout.cardBottom - 2
+                && (layout.wholeLineHeight == 0 || line.height() < layout.wholeLineHeight))
+                layout.wholeLineHeight = line.height();
         }
 
     // The empty paragraph after "Reception to Follow" ends the card: when it does not fit,

@@ -154,6 +154,14 @@ TEST(CardFitPolicy, EachStepShrinksWhatRunsOverOrRefuses)
     CardLayout hidden = over;
     hidden.unlaid = 4;
     hidden.complete = false;
+    // The same, the lowest line cut by the frame: to a sliver, which tells nothing of a line's
+    // height (taken for one, it made the fit take a second round of steps), or to more than
+    // half a line, which does.
+    CardLayout sliver = hidden;
+    sliver.bodyLineHeight = 27;
+    sliver.wholeLineHeight = 250;
+    CardLayout halfCut = sliver;
+    halfCut.bodyLineHeight = 141;
 
     struct Case {
         const char* name;
@@ -175,6 +183,9 @@ TEST(CardFitPolicy, EachStepShrinksWhatRunsOverOrRefuses)
         {"names on two lines at the floor", namesOnTwoLines, 34, 0, true, Action::ShrinkBody, 34, 2},
         {"the rest of the card", over, 56, 0, false, Action::ShrinkBody, 56, 2},
         {"with text that fell off", hidden, 56, 0, false, Action::ShrinkBody, 56, 4},
+        // (2 × 250 + 230) / 200 and (2 × 141 + 230) / 200, rounded up.
+        {"below a line cut to a sliver", sliver, 56, 0, false, Action::ShrinkBody, 56, 4},
+        {"below a line cut by less than half", halfCut, 56, 0, false, Action::ShrinkBody, 56, 3},
         {"the last step", over, 56, 8, false, Action::ShrinkBody, 56, 9},
         {"no more than the last step", hidden, 56, 7, false, Action::ShrinkBody, 56, 9},
         {"nothing smaller", over, 56, 9, false, Action::RefuseBody, 56, 9},
