@@ -19,11 +19,6 @@ namespace {
 constexpr int OneLineKeptFromSevenths = 5;
 constexpr double TwoLinesAtLeastLarger = 1.2;
 
-int ceilDivide(int numerator, int denominator)
-{
-    return denominator <= 0 ? 0 : (numerator + denominator - 1) / denominator;
-}
-
 }  // namespace
 
 CardFitPolicy::CardFitPolicy(const FitGeometry& cards) : mCards(cards)
@@ -115,13 +110,13 @@ CardFitPolicy::Step CardFitPolicy::next(const CardLayout& layout, int nameSize, 
     const int over = std::max(1, layout.hidden() - layout.room());
     if (namesOnTwoLines && nameSize > mCards.smallestNameHalfPoints) {
         const int perHalfPoint = std::max(1, layout.nameLines() * layout.nameLineHeight / nameSize);
-        return {Action::ShrinkNames,
-                std::max(mCards.smallestNameHalfPoints, nameSize - std::max(1, ceilDivide(over, perHalfPoint))), bodyStep};
+        const int smaller = nameSize - std::max(1, CardLayout::ceilDivide(over, perHalfPoint));
+        return {Action::ShrinkNames, std::max(mCards.smallestNameHalfPoints, smaller), bodyStep};
     }
     if (bodyStep < FitPolicy::BodySteps && layout.bodyLinesHeight > 0) {
         const int perStep = std::max(1, layout.bodyLinesHeight / (FitPolicy::BodyStepsToNothing - bodyStep));
         return {Action::ShrinkBody, nameSize,
-                std::min(FitPolicy::BodySteps, bodyStep + std::max(1, ceilDivide(over, perStep)))};
+                std::min(FitPolicy::BodySteps, bodyStep + std::max(1, CardLayout::ceilDivide(over, perStep)))};
     }
     return {Action::RefuseBody, nameSize, bodyStep};
 }

@@ -3,15 +3,6 @@
 #include <QSet>
 #include <algorithm>
 
-namespace {
-
-int ceilDivide(int numerator, int denominator)
-{
-    return denominator <= 0 ? 0 : (numerator + denominator - 1) / denominator;
-}
-
-}  // namespace
-
 bool CardLayout::fits() const
 {
     return complete && inside && namesFit && cards == 2 && lowestLine <= ornamentTop && trailingBottom <= cardBottom;
@@ -42,6 +33,11 @@ int CardLayout::nameLines() const
     for (const QList<QRect>& name : names)
         lines += distinctLines(name);
     return lines;
+}
+
+int CardLayout::ceilDivide(int numerator, int denominator)
+{
+    return denominator <= 0 ? 0 : (numerator + denominator - 1) / denominator;
 }
 
 int CardLayout::distinctLines(const QList<QRect>& rectangles)

@@ -36,4 +36,6 @@ struct CardLayout {
 
     // The lines among `rectangles`: those at different heights.
     static int distinctLines(const QList<QRect>& rectangles);
+    // How many of `denominator` it takes to make up `numerator`; 0 when there is none.
+    static int ceilDivide(int numerator, int denominator);
 };

@@ -7,15 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-
-int ceilDivide(int numerator, int denominator)
-{
-    return denominator <= 0 ? 0 : (numerator + denominator - 1) / denominator;
-}
-
-}  // namespace
-
 RefusalEstimate::RefusalEstimate(const FitGeometry& cards) : mCards(cards)
 {
 }
@@ -73,9 +64,9 @@ RefusalEstimate::Refusal RefusalEstimate::body(const WeddingDetails& details, co
     int lines = 0, needed = 0;
     for (const Shown& detail : body) {
         lines += detail.lines;
-        needed += detail.lines > 0 ? detail.lines : ceilDivide(detail.length, charactersALine);
+        needed += detail.lines > 0 ? detail.lines : CardLayout::ceilDivide(detail.length, charactersALine);
     }
-    lines -= ceilDivide(std::max(0, -layout.room()), std::max(1, layout.bodyLineHeight));
+    lines -= CardLayout::ceilDivide(std::max(0, -layout.room()), std::max(1, layout.bodyLineHeight));
     for (const Shown& detail : body) {
         refusal.tooLong.append(detail.key);
         const int characters = needed > 0 ? int(qint64(detail.length) * lines / needed) : 0;
