@@ -7,6 +7,7 @@
 #include "base/GuardedProcedure.h"
 #include "base/MessageBoxes.h"
 #include "base/WorkFolder.h"
+#include "core/fit/FitPolicy.h"
 #include "core/invitation/DetailTable.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
@@ -50,11 +51,9 @@ QString tooLongMessage(const DetailsTooLong& refusal)
                                              [&](const Detail& d) { return key == QLatin1String(d.key); });
         const QString label = QCoreApplication::translate("DetailTable", detail.label);
         const QString name = label == QLatin1String(detail.label) ? key : label.chopped(1).trimmed();
-        const int characters = refusal.charactersThatFit(key);
-        names << (characters > 0 ? QCoreApplication::translate("WeddingInvitation", "%1 (about %2 characters fit)")
-                                       .arg(name)
-                                       .arg(characters)
-                                 : name);
+        names << FitPolicy::withCharactersThatFit(
+            name, refusal.charactersThatFit(key),
+            QCoreApplication::translate("WeddingInvitation", "%1 (about %2 characters fit)"));
     }
     return QCoreApplication::translate("WeddingInvitation",
                                        "The details are too long to fit on the invitation. Please shorten: %1.")

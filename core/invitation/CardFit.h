@@ -1,14 +1,18 @@
 #pragma once
 
-#include "core/engine/CommandResult.h"
+#include "core/invitation/CardFitPolicy.h"
+#include "core/invitation/CardLayout.h"
+#include "core/invitation/CardLayoutReader.h"
 #include "core/invitation/CardStyle.h"
+#include "core/invitation/FitCommands.h"
+#include "core/invitation/FitGeometry.h"
+#include "core/invitation/NameBreaker.h"
+#include "core/invitation/RefusalEstimate.h"
 
-#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 
-class NameLines;
 class OfficeDocument;
 class WeddingDetails;
 
@@ -18,10 +22,14 @@ class WeddingDetails;
 // opened again. A card that fits as designed is not touched at all.
 //
 // Sizes are set in half points, the only sizes that a Word 97-2003 document keeps, and never
-// below 60 % of the designed size. The names come first: one size for both, on one line, or
-// on two where one line would set them small (see the rule in CardFit.cpp); then the rest of
-// the card, all together. Each size is worked out from the measured overflow and then checked
-// by measuring again, so that a fit takes a few measures instead of a search.
+// below FitPolicy's floor. The names come first: one size for both, on one line, or on two
+// where one line would set them small (see CardFitPolicy); then the rest of the card, all
+// together. Each size is worked out from the measured overflow and then checked by measuring
+// again, so that a fit takes a few measures instead of a search.
+//
+// The fit runs the office (FitCommands) through its parts: CardLayoutReader reads the layout,
+// NameBreaker measures and breaks the names, CardFitPolicy decides and RefusalEstimate says
+// what would fit when nothing does.
 class CardFit {
 public:
     struct Outcome {
@@ -36,30 +44,7 @@ public:
     };
 
     // The layout of both cards as the office has it, in twips from the page's corner.
-    struct Layout {
-        bool complete = true;        // every paragraph is laid out inside its frame
-        bool inside = true;          // every line lies inside its card
-        bool namesFit = true;        // each name paragraph on one line, clear of its card's sides
-        int cards = 0;               // cards in which text was found
-        int lowestLine = 0;          // bottom of the lowest line with text
-        int trailingBottom = 0;      // bottom of the empty last paragraph
-        int cardBottom = 0;          // of the text frames
-        int ornamentTop = 0;         // of the bottom artwork within a frame's width
-        // The lines of each name paragraph of the left card, top to bottom.
-        QList<QList<QRect>> names;
-        int nameLineHeight = 0;      // of one name line
-        int bodyLinesHeight = 0;     // of all the other lines of the left card together
-        int bodyLineHeight = 0;      // of the lowest of those lines
-        int unlaid = 0;              // paragraphs that fell off their frame
-
-        // Room left below the text (negative: how far it runs over).
-        int room() const;
-        // About how much more text there is than the office shows.
-        int hidden() const;
-        // True when every paragraph, down to the empty last one, lies inside its frame: then
-        // room() is what it says.
-        bool showsEverything() const;
-    };
+    using Layout = CardLayout;
 
     // The cards of `geometry` (a design on a paper); by default Classic on US Letter's.
     explicit CardFit(OfficeDocument& document, const Design::Geometry& geometry = CardStyle().geometry());
@@ -76,48 +61,16 @@ public:
     bool shrinkBodyFurther(Outcome& outcome);
 
 private:
-    enum class Kind { Text, RegularExpression, ParagraphStyle };
-
-    // `namesAsIn`: the names are known not to have changed since that layout.
-    Layout measure(const Layout* namesAsIn);
-    CommandResult findAll(const QString& text, Kind kind, const QString& replacement = {});
-    void setHeight(const char* paragraphStyle, double points);
     void setBodyStep(int step);
-    // The names as the left card shows them at `size` (half points), measured word by word, in
-    // twips at the designed size; `estimated` tells whether some word's width had to be
-    // estimated from its letters.
-    QList<NameLines> measureNames(const WeddingDetails& details, const Layout& layout, int size, bool* estimated);
-    // Sets `name` on two lines at its most even break.
-    void breakName(const NameLines& name);
-    // The laid-out lines of the left card's occurrence of `value`; 0 when it is not laid out.
-    int linesOf(const QString& value);
-    void refuseNames(const WeddingDetails& details, const QList<NameLines>& names, bool all, Outcome& outcome);
-    void refuseBody(const WeddingDetails& details, const Layout& layout, const QList<NameLines>& twoLineNames,
-                    Outcome& outcome);
-    QPoint pageOrigin();
+    void setNameSize(int halfPoints);
+    // Every detail other than the names that is not empty, with the lines the card shows of it.
+    QList<RefusalEstimate::Shown> shownDetails(const WeddingDetails& details);
+    static void refuse(const RefusalEstimate::Refusal& refusal, Outcome& outcome);
 
-    // The cards, and the designed sizes, in the units the fit works in.
-    struct Card {
-        explicit Card(const Design::Geometry& geometry);
-        // The card a line belongs to, or -1 (the cut instruction, the page's own paragraph).
-        int cardOf(const QRect& line) const;
-        QRect rectangle(int card) const;
-        // The largest size, in half points up to the designed one, at which something `width`
-        // twips wide at the designed size takes no more than a name line.
-        int largestNameSize(int width) const;
-
-        QRect left;
-        QRect right;
-        int ornamentTop;
-        int designedNameHalfPoints;
-        int smallestNameHalfPoints;
-        int nameWidth;  // a name line's: its card's, less the clearance on both sides
-        QMap<QString, double> bodySizes;
-    };
-
-    OfficeDocument& mDocument;
-    const Card mCard;
-    QPoint mOrigin;
-    bool mOriginKnown = false;
-    int mCommands = 0;
+    FitCommands mCommands;
+    const FitGeometry mCards;
+    CardLayoutReader mReader;
+    NameBreaker mNames;
+    const CardFitPolicy mPolicy;
+    const RefusalEstimate mEstimate;
 };

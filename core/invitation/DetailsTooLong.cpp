@@ -1,5 +1,6 @@
 #include "core/invitation/DetailsTooLong.h"
 
+#include "core/fit/FitPolicy.h"
 #include "core/invitation/DetailTable.h"
 
 namespace {
@@ -16,10 +17,8 @@ QStringList inWindowOrder(const QStringList& keys)
 QString describe(const QStringList& keys, const QMap<QString, int>& charactersThatFit)
 {
     QStringList details;
-    for (const QString& key : keys) {
-        const int characters = charactersThatFit.value(key);
-        details.append(characters > 0 ? QString("%1 (about %2 characters fit)").arg(key).arg(characters) : key);
-    }
+    for (const QString& key : keys)
+        details.append(FitPolicy::withCharactersThatFit(key, charactersThatFit.value(key)));
     return "The details are too long to fit on the invitation. Please shorten: " + details.join(", ") + ".";
 }
 

@@ -7,6 +7,7 @@
 #include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/engine/OfficeOwner.h"
+#include "core/fit/FitPolicy.h"
 #include "core/invitation/CombinedPdf.h"
 #include "core/invitation/DetailText.h"
 #include "core/stationery/ReplyWording.h"
@@ -57,11 +58,10 @@ QString quoted(const QString& text)
     if (overflow.line.isEmpty())
         text += ": it has too many lines.";
     else if (what.contains(quoted(overflow.line)))
-        text += QString(" (about %1 characters fit on a line).").arg(overflow.charactersThatFit);
+        text += " (" + FitPolicy::charactersFit(overflow.charactersThatFit) + " on a line).";
     else
-        text += QString(": %1 is too long (about %2 characters fit on a line).")
-                    .arg(quoted(overflow.line))
-                    .arg(overflow.charactersThatFit);
+        text += ": " + quoted(overflow.line) + " is too long (" + FitPolicy::charactersFit(overflow.charactersThatFit)
+                + " on a line).";
     throw Failure(text);
 }
 

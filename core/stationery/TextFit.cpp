@@ -1,5 +1,7 @@
 #include "core/stationery/TextFit.h"
 
+#include "core/fit/FitPolicy.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
@@ -76,7 +78,7 @@ int TextFit::scaleFor(const StationeryTemplate& sheet, const QString& frame, con
     const double roomWide = box.width() / 20.0 * WidthRoom;
     const double roomHigh = box.height() / 20.0 * HeightRoom;
     const QList<StationeryTemplate::Slot> slots = sheet.slots(frame);
-    for (int scale = 100; scale >= SmallestScale; scale -= 5) {
+    for (const int scale : FitPolicy::scales()) {
         double height = 0;
         bool fits = true;
         for (const StationeryTemplate::Slot& slot : slots) {
@@ -99,7 +101,7 @@ int TextFit::scaleFor(const StationeryTemplate& sheet, const QString& frame, con
         *overflow = {};
         for (const StationeryTemplate::Slot& slot : slots) {
             const StationeryTemplate::TextStyle style = sheet.style(slot.style);
-            const double size = style.size * SmallestScale / 100.0;
+            const double size = style.size * FitPolicy::SmallestPercent / 100.0;
             const int most = wrapping.contains(slot.token) ? 2 : 1;
             for (const QString& line : lines.value(slot.token)) {
                 if (wrappedLines(style, size, line, roomWide) <= most)

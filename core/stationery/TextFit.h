@@ -5,13 +5,11 @@
 #include <QString>
 
 // Fits the text of one frame of a stationery sheet: the largest type, from the template's
-// own size down to SmallestScale of it in steps of 5 %, at which every line keeps to the
-// frame's width and the paragraphs to its height. Measured with the same faces the office
-// lays the text out in, with a little room for the office's own rounding.
+// own size down to FitPolicy's floor in its steps (FitPolicy::scales()), at which every line
+// keeps to the frame's width and the paragraphs to its height. Measured with the same faces
+// the office lays the text out in, with a little room for the office's own rounding.
 class TextFit {
 public:
-    static constexpr int SmallestScale = 60;
-
     // What does not fit even at the smallest type: the line, and about how many of its
     // characters would.
     struct Overflow {

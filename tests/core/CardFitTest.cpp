@@ -4,7 +4,7 @@
 #include "base/WorkFolder.h"
 #include "core/engine/OfficeDocument.h"
 #include "core/invitation/CardFit.h"
-#include "core/invitation/CardGeometry.h"
+#include "core/invitation/CardStyle.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
 #include "core/invitation/InvitationMaker.h"
@@ -55,10 +55,14 @@ QRectF inPoints(const QRect& twips)
     return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
 }
 
-const QRectF TextFrames[] = {inPoints(CardGeometry::LeftCard), inPoints(CardGeometry::RightCard)};
+// The text frames of the default card, Classic on US Letter, which the tests fill.
+QRectF textFrame(int card)
+{
+    const Design::Geometry classic = CardStyle().geometry();
+    return inPoints(card == 0 ? classic.leftCard : classic.rightCard);
+}
 // The cut lines: whatever lies inside one is printed on that card.
 const QRectF Cards[] = {QRectF(31.2, 54, 360, 504), QRectF(401, 54, 360, 504)};
-const double OrnamentTop = CardGeometry::OrnamentTop / 20.0;
 const double CutInstructionBottom = 31.5 + 18.95;  // its text box, above the cards' cut lines
 const double Tolerance = 1.0;  // points
 
@@ -166,7 +170,7 @@ void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const
             for (const QString& word : value.split(' ', Qt::SkipEmptyParts))
                 EXPECT_TRUE(text.contains(squeezed(word))) << "missing: " << word.toStdString();
 
-        const QRectF frame = TextFrames[card].adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance);
+        const QRectF frame = textFrame(card).adjusted(-Tolerance, -Tolerance, Tolerance, Tolerance);
         double lowest = 0;
         QList<Word> nameWords;
         for (int name : {0, 1}) {
@@ -188,12 +192,12 @@ void expectPrintable(const WeddingSets::Set& set, const QList<Word>& page, const
             EXPECT_GE(word.box.height(), 0.6 * designed.smallestHeight) << word.text.toStdString();
             lowest = std::max(lowest, word.box.bottom());
         }
-        EXPECT_LE(lowest, OrnamentTop + Tolerance) << "text runs into the bottom ornament";
+        EXPECT_LE(lowest, CardStyle().geometry().ornamentTop / 20.0 + Tolerance) << "text runs into the bottom ornament";
     }
 
     // Both cards alike: the same words, the same sizes, the same lines.
     ASSERT_EQ(cards[0].size(), cards[1].size());
-    const double shift = TextFrames[1].left() - TextFrames[0].left();
+    const double shift = textFrame(1).left() - textFrame(0).left();
     for (int i = 0; i < cards[0].size(); ++i) {
         const Word& left = cards[0][i];
         const Word& right = cards[1][i];

@@ -2,7 +2,6 @@
 // turned into a PDF by the office's own command line and read back with poppler's tools.
 #include "base/Files.h"
 #include "core/engine/OfficeDocument.h"
-#include "core/invitation/CardGeometry.h"
 #include "core/invitation/Design.h"
 #include "core/invitation/DetailsTooLong.h"
 #include "core/invitation/Invitation.h"
@@ -199,9 +198,11 @@ TEST(Design, ClassicOnLetterIsTheTemplateTheProgramHasAlwaysCarried)
     const Design& classic = Design::classic();
     EXPECT_EQ(CardStyle().templateBytes(), classic.templateBytes(Paper::Letter));
     const Design::Geometry geometry = classic.geometry(Paper::Letter);
-    EXPECT_EQ(geometry.leftCard, CardGeometry::LeftCard);
-    EXPECT_EQ(geometry.rightCard, CardGeometry::RightCard);
-    EXPECT_EQ(geometry.ornamentTop, CardGeometry::OrnamentTop);
+    // The "Left invitation" and "Right invitation" text frames, and the tip of the bottom
+    // ornament's centre leaf, as template/invitation.fodt has them.
+    EXPECT_EQ(geometry.leftCard, QRect(1714, 2722, 4989, 7248));
+    EXPECT_EQ(geometry.rightCard, QRect(9157, 2722, 4989, 7248));
+    EXPECT_EQ(geometry.ornamentTop, 9907);
     EXPECT_EQ(geometry.page, QSize(15840, 12240));
     EXPECT_EQ(geometry.nameSize, 28);
     EXPECT_EQ(geometry.bodySizes.value("Text Body"), 12);
