@@ -36,7 +36,10 @@ constexpr int InvitationsPerWorker = 60;
 
 }  // namespace
 
-BatchCommand::BatchCommand(const MakeOptions& options, CommandOffice& office) : mOptions(options), mOffice(office) {}
+BatchCommand::BatchCommand(const MakeOptions& options, CommandOffice& office, int leastWaitMs)
+    : mOptions(options), mOffice(office), mLeastWaitMs(leastWaitMs)
+{
+}
 
 QString BatchCommand::batchName(int row, int count)
 {
@@ -208,7 +211,7 @@ int BatchCommand::makeHere(const JobOfRow& jobOf, BatchProgress& progress)
 int BatchCommand::makeInWorkers(const JobOfRow& jobOf, BatchProgress& progress, int workers)
 {
     const WorkerProfiles profiles(workers, WorkFolder::path());
-    WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError);
+    WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError, mLeastWaitMs);
     QString whyNot;
     QString officeSaid;
     if (!pool.start(&whyNot, &officeSaid) && !SignalCatcher::requested()) {

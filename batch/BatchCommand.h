@@ -14,7 +14,8 @@ struct MakeOptions;
 // worker processes with an office each, then the summary and the combined PDF.
 class BatchCommand {
 public:
-    BatchCommand(const MakeOptions& options, CommandOffice& office);
+    // `leastWaitMs` as WorkerPool takes it.
+    BatchCommand(const MakeOptions& options, CommandOffice& office, int leastWaitMs = 0);
 
     // Returns the command's exit code.
     int run();
@@ -39,4 +40,5 @@ private:
 
     const MakeOptions& mOptions;
     CommandOffice& mOffice;
+    int mLeastWaitMs;
 };

@@ -7,6 +7,7 @@
 #include "batch/WorkerProtocol.h"
 #include "core/engine/OfficeOwner.h"
 #include "core/invitation/InvitationMaker.h"
+#include "core/stationery/StationeryJob.h"
 
 #include <csignal>
 #include <cstdio>
@@ -49,9 +50,22 @@ QByteArray nextLine(QByteArray& pending)
     }
 }
 
+// The reply cards of an order, put in place as the job names them; a request to end stops
+// them between two steps, and nothing is put in place then.
+void makeReplyCards(OfficeOwner& office, const WorkerProtocol::Job& job)
+{
+    StationeryJob cards(office, *job.replyCards, {{}, {}, job.files.document, job.files.pdf});
+    while (!cards.finished()) {
+        if (SignalCatcher::requested())
+            throw Failure("Interrupted before the reply cards were made.");
+        cards.runStep();
+    }
+    cards.commit();
+}
+
 }  // namespace
 
-int BatchWorker::serve(OfficeOwner& office)
+int BatchWorker::serve(OfficeOwner& office, const TestHooks& hooks)
 {
     SignalCatcher::catchTerminationOnly();
     // The command that started it may end first; its writes then fail instead of ending it.
@@ -87,9 +101,6 @@ int BatchWorker::serve(OfficeOwner& office)
     if (!send(WorkerProtocol::readyLine()))
         return 1;
 
-    // Tests only: a worker that dies as a crash would, or hangs, at the start of this row.
-    const int dieAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW");
-    const int hangAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW");
     QByteArray pending;
     while (!SignalCatcher::requested()) {
         const QByteArray line = nextLine(pending);
@@ -98,13 +109,16 @@ int BatchWorker::serve(OfficeOwner& office)
         const std::optional<WorkerProtocol::Job> job = WorkerProtocol::job(line);
         if (!job)
             return 1;
-        if (job->row == dieAtRow)
+        if (job->row == hooks.workerDiesAtRow)
             ::kill(::getpid(), SIGKILL);
-        if (job->row == hangAtRow)
+        if (job->row == hooks.workerHangsAtRow)
             ::kill(::getpid(), SIGSTOP);
         QByteArray reply;
         try {
-            maker->make(job->details, job->files, job->style, job->wording);
+            if (job->replyCards)
+                makeReplyCards(office, *job);
+            else
+                maker->make(job->details, job->files, job->style, job->wording);
             reply = WorkerProtocol::madeLine(job->row);
         } catch (const Failure& failure) {
             reply = WorkerProtocol::failedLine(job->row, failure.description());

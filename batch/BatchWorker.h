@@ -4,6 +4,8 @@
 // loads an office of its own (one office per process is all LibreOfficeKit allows), then
 // makes the invitations it is sent on standard input, one at a time, and answers each on
 // standard output (see WorkerProtocol). It ends when its input ends.
+#include "batch/TestHooks.h"
+
 class OfficeOwner;
 
 class BatchWorker {
@@ -13,5 +15,5 @@ public:
     static const char* const ProfileVariable;
 
     // The office is `office`'s, loaded here.
-    static int serve(OfficeOwner& office);
+    static int serve(OfficeOwner& office, const TestHooks& hooks = {});
 };

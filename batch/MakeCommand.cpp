@@ -24,7 +24,7 @@ int print(const QString& text)
 
 }  // namespace
 
-MakeCommand::MakeCommand(OfficeOwner& office) : mOffice(office) {}
+MakeCommand::MakeCommand(OfficeOwner& office, const TestHooks& hooks) : mOffice(office), mHooks(hooks) {}
 
 int MakeCommand::run(const QList<QByteArray>& arguments)
 {
@@ -60,11 +60,11 @@ int MakeCommand::run(const QStringList& arguments)
     case MakeOptions::Mode::Single:
         return SingleCommand::run(options, office);
     case MakeOptions::Mode::Batch:
-        return BatchCommand(options, office).run();
+        return BatchCommand(options, office, mHooks.leastWaitMs).run();
     case MakeOptions::Mode::Stationery:
-        return StationeryCommand::run(options, office);
+        return StationeryCommand::run(options, office, mHooks.leastWaitMs);
     case MakeOptions::Mode::Worker:
-        return BatchWorker::serve(mOffice);
+        return BatchWorker::serve(mOffice, mHooks);
     }
     return Failed;
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QStringList>
 
+#include "batch/TestHooks.h"
+
 class OfficeOwner;
 
 // What zozaveved-make does once its command line is read: one invitation, one for every row
@@ -15,7 +17,7 @@ public:
     enum ExitCode { Success = 0, Failed = 1, WrongUsage = 2, Interrupted = 130 };
 
     // The office of the process is `office`'s, loaded when the work needs it.
-    explicit MakeCommand(OfficeOwner& office);
+    explicit MakeCommand(OfficeOwner& office, const TestHooks& hooks = {});
 
     // The whole command: reads the arguments and runs them.
     int run(const QStringList& arguments);
@@ -24,4 +26,5 @@ public:
 
 private:
     OfficeOwner& mOffice;
+    TestHooks mHooks;
 };

@@ -12,8 +12,8 @@
 #include <algorithm>
 
 WorkerPool::WorkerPool(const QStringList& profiles, const QString& temporaryFolder, int invitationsPerWorker,
-                       Notice notice)
-    : mTemporaryFolder(temporaryFolder), mPerWorker(qMax(1, invitationsPerWorker)), mNotice(std::move(notice)),
+                       Notice notice, int leastWaitMs)
+    : mLeastWaitMs(leastWaitMs > 0 ? leastWaitMs : LeastWaitMs), mTemporaryFolder(temporaryFolder), mPerWorker(qMax(1, invitationsPerWorker)), mNotice(std::move(notice)),
       mSlots(size_t(profiles.size()))
 {
     for (qsizetype i = 0; i < profiles.size(); ++i)
@@ -77,7 +77,8 @@ bool WorkerPool::start(QString* whyNot, QString* officeSaid)
     return mAnyReady && !SignalCatcher::requested();
 }
 
-void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finished)
+void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finished,
+                      const std::function<bool()>& meanwhile)
 {
     mJobOfRow = jobOfRow;
     mDeaths = QList<int>(rows + 1, 0);
@@ -104,6 +105,15 @@ void WorkerPool::make(int rows, const JobOfRow& jobOfRow, const Finished& finish
             if (slot.worker && slot.job > 0)
                 slot.worker->kill("ended: the batch was interrupted");
     });
+    // A step of the other work whenever the loop has nothing else to do.
+    QTimer other;
+    if (meanwhile) {
+        QObject::connect(&other, &QTimer::timeout, [&other, &meanwhile] {
+            if (!meanwhile())
+                other.stop();
+        });
+        other.start(0);
+    }
     if (SignalCatcher::requested())
         interrupted();
     dispatch();
@@ -135,10 +145,7 @@ void WorkerPool::interrupted()
 
 qint64 WorkerPool::longestWaitMs() const
 {
-    // Tests only: a shorter least wait, so that a hung worker shows in seconds.
-    const int least = qEnvironmentVariableIsSet("ZOZAVEVED_TEST_LEAST_WAIT_MS")
-                          ? qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS")
-                          : LeastWaitMs;
+    const int least = mLeastWaitMs;
     if (mTimesMs.empty())
         return 2 * qint64(least);  // the first also loads the template
     std::vector<qint64> times = mTimesMs;

@@ -35,8 +35,10 @@ public:
     using JobOfRow = std::function<WorkerProtocol::Job(int row)>;
 
     // The workers' profiles, one a worker; their work folders go into `temporaryFolder`.
+    // `leastWaitMs`, when not 0, stands for LeastWaitMs (tests, so that a hung worker shows in
+    // seconds).
     WorkerPool(const QStringList& profiles, const QString& temporaryFolder, int invitationsPerWorker,
-               Notice notice);
+               Notice notice, int leastWaitMs = 0);
     // Every worker finishes what it has and ends.
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
@@ -55,9 +57,14 @@ public:
 
     // Makes the jobs of rows 1 to `rows`. Returns when each has finished, or, once
     // interrupted, when the jobs in the workers' hands have.
-    void make(int rows, const JobOfRow& jobOfRow, const Finished& finished);
+    // `meanwhile`, when given, runs one step of other work of this process (the envelopes
+    // while a worker makes the reply cards) whenever the pool waits, and says whether there is
+    // more; what is left when the jobs are done is the caller's.
+    void make(int rows, const JobOfRow& jobOfRow, const Finished& finished,
+              const std::function<bool()>& meanwhile = {});
 
 private:
+    int mLeastWaitMs;
     struct Slot {
         QString profile;
         std::unique_ptr<WorkerProcess> worker;

@@ -22,18 +22,59 @@ std::optional<QJsonObject> object(const QByteArray& line)
     return document.object();
 }
 
+QJsonObject orderObject(const StationeryOrder& order)
+{
+    QJsonArray guests;
+    for (const Guest& guest : order.guests)
+        guests.append(QJsonObject{{"line", guest.line},
+                                  {"name", guest.name},
+                                  {"address", QJsonArray::fromStringList(guest.address)},
+                                  {"party", guest.party}});
+    return {{"guests", guests},
+            {"guestList", order.guestList},
+            {"returnAddress", QJsonArray::fromStringList(order.reply.returnAddress)},
+            {"replyBy", order.reply.replyBy}};
+}
+
+QStringList strings(const QJsonValue& value)
+{
+    QStringList list;
+    for (const QJsonValue& item : value.toArray())
+        list << item.toString();
+    return list;
+}
+
+StationeryOrder orderOf(const QJsonObject& object, const CardStyle& style, const QString& wording)
+{
+    StationeryOrder order;
+    for (const QJsonValue& value : object.value("guests").toArray()) {
+        const QJsonObject guest = value.toObject();
+        order.guests.append(Guest{guest.value("line").toInt(), guest.value("name").toString(),
+                                  strings(guest.value("address")), guest.value("party").toInt()});
+    }
+    order.guestList = object.value("guestList").toString();
+    order.reply.returnAddress = strings(object.value("returnAddress"));
+    order.reply.replyBy = object.value("replyBy").toString();
+    order.style = style;
+    order.wording = wording;
+    return order;
+}
+
 }  // namespace
 
 QByteArray WorkerProtocol::jobLine(const Job& job)
 {
-    return line({{"row", job.row},
-                 {"details", QJsonArray::fromStringList(job.details.inWindowOrder())},
-                 {"document", job.files.document},
-                 {"picture", job.files.picture},
-                 {"pdf", job.files.pdf},
-                 {"wording", job.wording},
-                 {"design", job.style.design().name()},
-                 {"paper", Papers::name(job.style.paper())}});
+    QJsonObject message{{"row", job.row},
+                        {"details", QJsonArray::fromStringList(job.details.inWindowOrder())},
+                        {"document", job.files.document},
+                        {"picture", job.files.picture},
+                        {"pdf", job.files.pdf},
+                        {"wording", job.wording},
+                        {"design", job.style.design().name()},
+                        {"paper", Papers::name(job.style.paper())}};
+    if (job.replyCards)
+        message.insert("replyCards", orderObject(*job.replyCards));
+    return line(message);
 }
 
 std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
@@ -55,6 +96,8 @@ std::optional<WorkerProtocol::Job> WorkerProtocol::job(const QByteArray& text)
     const Design* design = Design::named(message->value("design").toString());
     job.style = CardStyle(design ? *design : Design::classic(),
                           Papers::named(message->value("paper").toString()).value_or(Paper::Letter));
+    if (message->value("replyCards").isObject())
+        job.replyCards = orderOf(message->value("replyCards").toObject(), job.style, job.wording);
     return job;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/invitation/InvitationMaker.h"
 #include "core/invitation/WeddingDetails.h"
+#include "core/stationery/StationeryOrder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -20,6 +21,9 @@ public:
         InvitationMaker::Files files;
         QString wording = "en";
         CardStyle style;
+        // Instead of an invitation: the reply cards of this order (its guests travel with it,
+        // never the list's path), made as files.document (.doc) or files.pdf.
+        std::optional<StationeryOrder> replyCards;
     };
 
     struct Reply {

@@ -34,7 +34,13 @@ int main(int argc, char* argv[])
     // The process's one office. It stays loaded to the end of the process and is not torn
     // down: the work folder is all that is left to clean up.
     OfficeOwner office;
-    const int code = MakeCommand(office).run(arguments);
+    TestHooks hooks;
+#ifdef ZOZAVEVED_TEST_HOOKS
+    hooks.workerDiesAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW");
+    hooks.workerHangsAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW");
+    hooks.leastWaitMs = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS");
+#endif
+    const int code = MakeCommand(office, hooks).run(arguments);
     WorkFolder::remove();
     std::fflush(stdout);
     std::fflush(stderr);

@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QProcess>
+#include <algorithm>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -42,7 +43,10 @@ CommandRun make(const QStringList& arguments, const QMap<QString, QString>& vari
     command.setProcessEnvironment(environment);
     if (inChild)
         command.setChildProcessModifier(inChild);
-    command.start(ZOZAVEVED_MAKE, arguments);
+    // A fault asked for through the environment needs the command's test build.
+    const bool hooked = std::any_of(variables.keyBegin(), variables.keyEnd(),
+                                    [](const QString& name) { return name.startsWith("ZOZAVEVED_TEST_"); });
+    command.start(hooked ? ZOZAVEVED_MAKE_WITH_TEST_HOOKS : ZOZAVEVED_MAKE, arguments);
     command.waitForFinished(300000);
     run.finished = command.exitStatus() == QProcess::NormalExit;
     run.exitCode = command.exitCode();

@@ -21,7 +21,8 @@ struct CommandRun {
 // The environment of the command: the test's home, `temp` as its temporary folder, no display.
 QProcessEnvironment commandEnvironment(const QString& temp);
 // Runs the command to its end with `variables` added to its environment; `inChild` runs in
-// the child before it starts (limits).
+// the child before it starts (limits). A ZOZAVEVED_TEST_ variable runs the command's test
+// build, which honours it.
 CommandRun make(const QStringList& arguments, const QMap<QString, QString>& variables = {},
                 const std::function<void()>& inChild = {});
 

@@ -85,6 +85,9 @@ TEST(StationeryCommand, FaultsNamedWithTheirLineAndNothingWritten)
          "Unknown envelope \"c6\". The envelopes are a7 and c5."},
         {"Guest,Address\nAnn,1 Main St\n", {"--reply-cards", "reply.odt"}, MakeCommand::WrongUsage,
          "--reply-cards needs a file name that ends in .doc or .pdf."},
+        // Made by another process, the reply cards would have replaced the envelopes.
+        {"Guest,Address\nAnn,1 Main St\n", {"--reply-cards", folder + "/envelopes.pdf"}, MakeCommand::Failed,
+         "envelopes.pdf is named for two files."},
     };
     for (const auto& [csv, extra, exitCode, message] : cases) {
         SCOPED_TRACE(message.toStdString());

@@ -76,7 +76,7 @@ TEST(WatchedWorkers, ARequestToEndStopsTheBatchWhateverTheWorkersDo)
         environment.insert("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW", "2");
         QProcess command;
         command.setProcessEnvironment(environment);
-        command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", out, "--pdfs", "--jobs", "2"});
+        command.start(ZOZAVEVED_MAKE_WITH_TEST_HOOKS, {"--batch", folder + "/details.csv", "--out-dir", out, "--pdfs", "--jobs", "2"});
         // Row 2 hangs; the other worker goes on with the rows after it.
         ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(out + "/invitation-003.doc"); }, 120000));
         const QList<qint64> workers = childrenOf(command.processId());
@@ -107,7 +107,7 @@ TEST(WatchedWorkers, NoWorkerOutlivesItsCommandOrItsProfile)
     environment.insert("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW", "1");
     QProcess command;
     command.setProcessEnvironment(environment);
-    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--jobs", "2"});
+    command.start(ZOZAVEVED_MAKE_WITH_TEST_HOOKS, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--jobs", "2"});
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/out/invitation-002.doc"); }, 120000));
     const QList<qint64> workers = childrenOf(command.processId());
     ASSERT_EQ(workers.size(), 2);

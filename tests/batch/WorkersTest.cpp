@@ -142,3 +142,18 @@ TEST(MakeCommand, AnInvitationThatTwoWorkersDieOnFailsAlone)
     EXPECT_FALSE(QFileInfo::exists(folder + "/all.pdf"));
     EXPECT_EQ(filesIn(run.temp), QStringList());
 }
+
+TEST(MakeCommand, TheShippedCommandTakesNoFaultFromItsEnvironment)
+{
+    const QString folder = TestEnvironment::newFolder("no-hooks");
+    writeFile(folder + "/details.csv", numberedRows(2));
+    const QString temp = TestEnvironment::newFolder("no-hooks-temp");
+    QProcessEnvironment environment = commandEnvironment(temp);
+    environment.insert("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW", "1");
+    QProcess command;
+    command.setProcessEnvironment(environment);
+    command.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--jobs", "2"});
+    ASSERT_TRUE(command.waitForFinished(300000));
+    EXPECT_EQ(command.exitCode(), 0) << command.readAllStandardError().toStdString();
+    EXPECT_EQ(filesIn(folder + "/out"), QStringList({"invitation-001.doc", "invitation-002.doc"}));
+}
