@@ -8,6 +8,7 @@
 #include "core/engine/OfficeOwner.h"
 #include "core/invitation/CardPicture.h"
 #include "core/invitation/CardStyle.h"
+#include "core/invitation/InvitationTemplates.h"
 #include "core/invitation/MadeInvitation.h"
 #include "core/invitation/WeddingDetails.h"
 #include "core/invitation/Wording.h"
@@ -16,6 +17,8 @@
 #include "windows/details/Form1.h"
 #include "windows/preview/Form2.h"
 
+#include <QApplication>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -84,7 +87,14 @@ QImage cardPicture(const CardStyle& style, const QString& wording)
         } catch (const Failure&) {
         }
     }
-    return CardPicture::of(theOffice(), Forms::form1().details(), style, Width, wording);
+    const QImage picture = CardPicture::of(theOffice(), Forms::form1().details(), style, Width, wording);
+    // While the gallery is open, the template of each design it shows is opened ahead, once
+    // the picture is handed over: choosing one then takes it ready.
+    QTimer::singleShot(0, qApp, [style, wording] {
+        if (office)
+            InvitationTemplates::prepare(*office, style, Wording::namedOrEnglish(wording).code());
+    });
+    return picture;
 }
 
 InvitationActions invitationActions()

@@ -31,16 +31,20 @@ int main(int argc, char* argv[])
     QList<QByteArray> arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QByteArray(argv[i]));
-    // The process's one office. It stays loaded to the end of the process and is not torn
-    // down: the work folder is all that is left to clean up.
-    OfficeOwner office;
-    TestHooks hooks;
+    int code = 0;
+    {
+        // The process's one office. It goes before the work folder: it writes its profile (in
+        // the work folder when the usual one could not be used) as it goes, and a write left
+        // to its own threads at the end of the process would make the folder again.
+        OfficeOwner office;
+        TestHooks hooks;
 #ifdef ZOZAVEVED_TEST_HOOKS
-    hooks.workerDiesAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW");
-    hooks.workerHangsAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW");
-    hooks.leastWaitMs = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS");
+        hooks.workerDiesAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_DIES_AT_ROW");
+        hooks.workerHangsAtRow = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_WORKER_HANGS_AT_ROW");
+        hooks.leastWaitMs = qEnvironmentVariableIntValue("ZOZAVEVED_TEST_LEAST_WAIT_MS");
 #endif
-    const int code = MakeCommand(office, hooks).run(arguments);
+        code = MakeCommand(office, hooks).run(arguments);
+    }
     WorkFolder::remove();
     std::fflush(stdout);
     std::fflush(stderr);
