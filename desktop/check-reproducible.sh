@@ -7,7 +7,9 @@
 # builds, one after the other. A fresh build builds only what the package holds, and never
 # takes an object from ccache: an object compiled earlier would hide a date or a folder that
 # the compiler writes into it. CPack gives the archive's members the modes that the umask
-# allows, so it runs under 0022, as Debian's own tools write them.
+# allows, so it runs under 0022, as Debian's own tools write them. Both packages are dated
+# alike (see ReleaseBuild.cmake): the test gives a fresh build BUILD_DIR's date in
+# SOURCE_DATE_EPOCH.
 #
 # Usage: check-reproducible.sh SOURCE_DIR WORK_DIR [BUILD_DIR]
 # WORK_DIR is emptied first, so it must be a folder that this script made (or none yet).
@@ -66,9 +68,28 @@ other_zone=Pacific/Auckland
 [ "$(TZ=$other_zone date +%z)" = "$(date +%z)" ] && other_zone=America/Los_Angeles
 
 if [ -n "$build_dir" ]; then
+  # CPack writes BUILD_DIR/install_manifest.txt, the list that a real install leaves for
+  # uninstalling: it is kept as it was.
+  manifest="$build_dir/install_manifest.txt"
+  saved_manifest="$work/install_manifest.txt"
+  had_manifest=false
+  if [ -e "$manifest" ]; then
+    cp -p "$manifest" "$saved_manifest"
+    had_manifest=true
+  fi
+  restore_manifest() {
+    if $had_manifest; then
+      mv -f "$saved_manifest" "$manifest"
+    else
+      rm -f "$manifest"
+    fi
+  }
+  trap restore_manifest EXIT
   echo "== Package the build in $build_dir ($(date -u +%H:%M:%S))" >&2
   first_name=build
   first=$(TZ=UTC package_build build "$build_dir")
+  restore_manifest
+  trap - EXIT
 else
   first_name=first
   first=$(umask 0022; TZ=UTC build_package first)
