@@ -54,5 +54,6 @@ void expectPrintablePdf(const PdfFacts& pdf, int pages, const QString& pageSize)
         sizes.append(rounded(size));
     EXPECT_EQ(sizes, QStringList(pages, pageSize)) << pdf.path.toStdString();
     EXPECT_FALSE(pdf.fonts.isEmpty()) << pdf.path.toStdString();
-    EXPECT_EQ(pdf.notEmbedded, QStringList()) << pdf.path.toStdString();
+    EXPECT_TRUE(pdf.notEmbedded.isEmpty()) << pdf.path.toStdString() << ": not embedded "
+                                           << pdf.notEmbedded.join(", ").toStdString();
 }
