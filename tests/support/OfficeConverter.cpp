@@ -11,6 +11,8 @@ namespace OfficeConverter {
 
 QStringList convert(const QStringList& documents, const QString& format, const QString& folder)
 {
+    if (documents.isEmpty())
+        return {};
     QDir().mkpath(folder);
     const QString profile = TestEnvironment::root() + "/converter-profile";
     QProcess soffice;
