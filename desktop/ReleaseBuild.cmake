@@ -27,6 +27,21 @@ if(ZOZAVEVED_SOURCE_DATE MATCHES "^[0-9]+$")
   # Every custom command runs with it: Qt's resource compiler dates the files it embeds by it.
   set_property(GLOBAL PROPERTY RULE_LAUNCH_CUSTOM
                "${CMAKE_COMMAND} -E env SOURCE_DATE_EPOCH=${ZOZAVEVED_SOURCE_DATE}")
+  # The resource compiler runs again when a resource changes, not when the date does: what it
+  # wrote under another date is removed, so that a build folder's programs carry the date of
+  # its package.
+  set(date_stamp ${PROJECT_BINARY_DIR}/zozaveved-source-date)
+  set(built_date)
+  if(EXISTS ${date_stamp})
+    file(READ ${date_stamp} built_date)
+  endif()
+  if(NOT built_date STREQUAL ZOZAVEVED_SOURCE_DATE)
+    file(GLOB undated ${PROJECT_BINARY_DIR}/*/.rcc/qrc_*.cpp)
+    if(undated)
+      file(REMOVE ${undated})
+    endif()
+    file(WRITE ${date_stamp} ${ZOZAVEVED_SOURCE_DATE})
+  endif()
 else()
   unset(ZOZAVEVED_SOURCE_DATE)
 endif()

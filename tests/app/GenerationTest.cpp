@@ -152,6 +152,9 @@ TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEn
                           {"xx", "Reception to Follow"},
                           {"", "Reception to Follow"},
                           {nullptr, "Reception to Follow"}};
+    // Each case's document is kept, for the office to read them all in one run.
+    const QString kept = TestEnvironment::newFolder("wordings");
+    QStringList documents;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored ? c.stored : "none");
         TestEnvironment::clearSettings();
@@ -165,9 +168,15 @@ TEST_F(Generation, TheStoredWordingChoosesTheCardsLanguageAndAnUnknownOneGivesEn
         ASSERT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join("\n").toStdString();
         const QString document = Forms::form2().mWordFile;
         EXPECT_TRUE(eachValueTwice(document, SampleWedding));
-        const QString text = officeText(document);
-        EXPECT_EQ(text.count(QString::fromUtf8(c.reception)), 2) << text.toStdString();
-        EXPECT_EQ(text.contains("Cut along dotted line"), QString(c.reception) == "Reception to Follow");
+        documents.append(kept + QString("/wording-%1.doc").arg(documents.size() + 1));
+        ASSERT_TRUE(QFile::copy(document, documents.last()));
+    }
+    const QStringList texts = officeTexts(documents);
+    for (int n = 0; n < texts.size(); ++n) {
+        const Case& c = cases[n];
+        SCOPED_TRACE(c.stored ? c.stored : "none");
+        EXPECT_EQ(texts[n].count(QString::fromUtf8(c.reception)), 2) << texts[n].toStdString();
+        EXPECT_EQ(texts[n].contains("Cut along dotted line"), QString(c.reception) == "Reception to Follow");
     }
 }
 

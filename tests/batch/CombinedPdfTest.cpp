@@ -1,6 +1,8 @@
 // The combined PDF of a batch: written whole or not at all, never over the batch's own files,
-// and with a few files open however many pages it has.
+// in row order, and with a few files open however many pages it has.
 #include "MakeCommandRun.h"
+#include "base/Failure.h"
+#include "core/invitation/CombinedPdf.h"
 #include "support/PdfReader.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
@@ -8,9 +10,60 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <unistd.h>
+#include <vector>
+
+namespace {
+
+// Each of `count` numbered texts ("Bride %1x": the x keeps 1 from matching 10) comes after
+// the one before.
+void expectInOrder(const QString& text, const QString& numbered, int count)
+{
+    qsizetype at = 0;
+    for (int n = 1; n <= count; ++n) {
+        const qsizetype found = text.indexOf(numbered.arg(n), at);
+        ASSERT_GE(found, at) << numbered.arg(n).toStdString();
+        at = found;
+    }
+}
+
+// A US Letter landscape page with one line of text, as the office writes an invitation's PDF.
+void writeLetterPage(const QString& path, const QString& text)
+{
+    QPdfWriter writer(path);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF()));
+    QPainter painter(&writer);
+    painter.setFont(QFont("Liberation Serif", 24));
+    painter.drawText(QPointF(1000, 1000), text);
+}
+
+// The files this process has open.
+rlim_t openFiles()
+{
+    return rlim_t(QDir("/proc/self/fd").entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).size());
+}
+
+// Lowers the number of files the process may open, until it goes.
+class OpenFilesLimit {
+public:
+    explicit OpenFilesLimit(rlim_t files)
+    {
+        ::getrlimit(RLIMIT_NOFILE, &mBefore);
+        const rlimit lowered{files, mBefore.rlim_max};
+        ::setrlimit(RLIMIT_NOFILE, &lowered);
+    }
+    ~OpenFilesLimit() { ::setrlimit(RLIMIT_NOFILE, &mBefore); }
+
+private:
+    rlimit mBefore{};
+};
+
+}  // namespace
 
 TEST(CombinedPdf, NeverReplacesTheDetailsFileOrAFileOfTheBatch)
 {
@@ -81,12 +134,12 @@ TEST(CombinedPdf, AFullDiskKeepsTheOldOneAndSaysWhy)
     EXPECT_EQ(left, QStringList({"all.pdf"}));
 }
 
-TEST(CombinedPdf, HoldsAFewFilesOpenWhateverItsSize)
+TEST(CombinedPdf, ThePagesOfEveryRowInRowOrderFromTwoWorkers)
 {
-    // More pages than the command may open files: one file a page would fail.
-    constexpr int Rows = 90;
+    // The command and its office workers within a tight limit of open files.
+    constexpr int Rows = 6;
     constexpr rlim_t OpenFiles = 64;
-    const QString folder = TestEnvironment::newFolder("combined-many");
+    const QString folder = TestEnvironment::newFolder("combined-rows");
     writeFile(folder + "/details.csv", numberedRows(Rows));
     const CommandRun run = make({"--batch", folder + "/details.csv", "--out-dir", folder + "/out", "--pdfs",
                                  "--combined-pdf", folder + "/all.pdf", "--jobs", "2"},
@@ -95,14 +148,41 @@ TEST(CombinedPdf, HoldsAFewFilesOpenWhateverItsSize)
                                     ::setrlimit(RLIMIT_NOFILE, &limit);
                                 });
     ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.endsWith(folder + "/all.pdf: 90 pages\n")) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.endsWith(folder + "/all.pdf: 6 pages\n")) << run.errors.toStdString();
     const PdfFacts pdf = readPdf(folder + "/all.pdf");
     expectPrintablePdf(pdf, Rows);
-    // In row order: each bride's name comes before the next one's.
-    qsizetype at = 0;
-    for (int row = 1; row <= Rows; ++row) {
-        const qsizetype found = pdf.text.indexOf(QString("Bride %1x").arg(row), at);
-        ASSERT_GE(found, at) << "row " << row;
-        at = found;
+    expectInOrder(pdf.text, "Bride %1x", Rows);
+}
+
+TEST(CombinedPdf, HoldsAFewFilesOpenWhateverItsSize)
+{
+    // More parts than the process may still open files: one file open a part would fail.
+    constexpr int Parts = 150;
+    constexpr rlim_t Headroom = 16;
+    const QString folder = TestEnvironment::newFolder("combined-many");
+    QStringList parts;
+    for (int part = 1; part <= Parts; ++part) {
+        parts.append(folder + QString("/part-%1.pdf").arg(part, 3, 10, QChar('0')));
+        writeLetterPage(parts.last(), QString("Part %1x").arg(part));
     }
+    {
+        const OpenFilesLimit limit(openFiles() + Headroom);
+        // The limit bites: the parts cannot all be open at once.
+        std::vector<std::unique_ptr<QFile>> open;
+        for (const QString& part : parts) {
+            open.push_back(std::make_unique<QFile>(part));
+            if (!open.back()->open(QIODevice::ReadOnly))
+                break;
+        }
+        EXPECT_LT(open.size(), parts.size());
+        open.clear();
+        try {
+            CombinedPdf::write(parts, folder + "/all.pdf");
+        } catch (const Failure& failure) {
+            FAIL() << failure.description().toStdString();
+        }
+    }
+    const PdfFacts pdf = readPdf(folder + "/all.pdf");
+    expectPrintablePdf(pdf, Parts);
+    expectInOrder(pdf.text, "Part %1x", Parts);
 }

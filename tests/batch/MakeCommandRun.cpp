@@ -83,14 +83,6 @@ QByteArray csvRow(const QStringList& values)
     return (fields.join(",") + "\n").toUtf8();
 }
 
-void expectPrintablePdf(const PdfFacts& pdf, int pages)
-{
-    EXPECT_EQ(pdf.pages, pages);
-    EXPECT_EQ(pdf.pageSizes, QStringList(pages, "792 x 612"));
-    EXPECT_FALSE(pdf.fonts.isEmpty());
-    EXPECT_EQ(pdf.notEmbedded, QStringList());
-}
-
 QByteArray numberedRows(int count)
 {
     QByteArray csv = Header;

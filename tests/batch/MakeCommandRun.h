@@ -30,8 +30,6 @@ CommandRun make(const QStringList& arguments, const QMap<QString, QString>& vari
 void expectEachTwice(const QString& text, const QStringList& values);
 // A batch picture: 1584 pixels wide, at the page's proportions, with something drawn.
 void expectAPicture(const QString& path);
-// What a print shop checks first: US Letter landscape pages, every face embedded.
-void expectPrintablePdf(const PdfFacts& pdf, int pages);
 
 // One CSV row: every field quoted, quotes doubled.
 QByteArray csvRow(const QStringList& values);

@@ -2,12 +2,12 @@
 // fault of the list or the command line told with its line and exit status, nothing written.
 #include "batch/MakeCommand.h"
 #include "support/PdfReader.h"
+#include "support/Squeeze.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
 #include "MakeCommandRun.h"
 
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
@@ -19,10 +19,7 @@ const QByteArray Guests =
     ";;;;;;;;\r\n"
     "\"Herr und Frau von Hohenzollern\";\"Karl-Anton-Platz 8\";;Sigmaringen;;72488;Germany;4;\r\n";
 
-QString squeezed(QString text)
-{
-    return text.remove(QRegularExpression("\\s")).toCaseFolded();
-}
+constexpr Squeeze squeezed{.ignoreCase = true};
 
 TEST(StationeryCommand, EnvelopesAndReplyCardsFromAGuestList)
 {

@@ -15,16 +15,17 @@
 #include "support/OverflowMarks.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
+#include "support/Squeeze.h"
 #include "support/TestEnvironment.h"
 #include "support/WeddingSets.h"
 
 #include <QFile>
 #include <QMap>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace {
 
+using PdfWords::inPoints;
 using PdfWords::Word;
 
 QString writtenTemplate()
@@ -50,16 +51,11 @@ std::unique_ptr<InvitationSession> filledSession(const WeddingDetails& details)
     return session;
 }
 
-QRectF inPoints(const QRect& twips)
-{
-    return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
-}
-
 // The text frames of the default card, Classic on US Letter, which the tests fill.
 QRectF textFrame(int card)
 {
     const Design::Geometry classic = CardStyle().geometry();
-    return inPoints(card == 0 ? classic.leftCard : classic.rightCard);
+    return PdfWords::inPoints(card == 0 ? classic.leftCard : classic.rightCard);
 }
 // The cut lines: whatever lies inside one is printed on that card.
 const QRectF Cards[] = {QRectF(31.2, 54, 360, 504), QRectF(401, 54, 360, 504)};
@@ -75,14 +71,7 @@ QList<Word> onCard(const QList<Word>& words, int card)
     return mine;
 }
 
-// Text compared without its spaces, line breaks and the typographic apostrophe, so that a
-// value broken over two lines, or at a hyphen, still reads as one.
-QString squeezed(QString text)
-{
-    text.replace(QChar(0x2019), QChar('\''));
-    text.remove(QRegularExpression("\\s"));
-    return text;
-}
+constexpr Squeeze squeezed{.plainApostrophes = true};
 
 // The words of a card by line, top to bottom.
 QMap<int, QList<Word>> lines(const QList<Word>& words)

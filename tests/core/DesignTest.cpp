@@ -13,32 +13,22 @@
 #include "support/PdfReader.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
+#include "support/Squeeze.h"
 #include "support/TestEnvironment.h"
 #include "support/WeddingSets.h"
 
 #include <QLocale>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
 #include <gtest/gtest.h>
 
 namespace {
 
+using PdfWords::inPoints;
 using PdfWords::Word;
 
-QRectF inPoints(const QRect& twips)
-{
-    return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
-}
-
-// Compared without letter case (some designs set their wording in capitals), spaces and the
-// typographic apostrophe.
-QString squeezed(QString text)
-{
-    text.replace(QChar(0x2019), QChar('\''));
-    text.remove(QRegularExpression("\\s"));
-    return text.toCaseFolded();
-}
+// Some designs set their wording in capitals.
+constexpr Squeeze squeezed{.ignoreCase = true, .plainApostrophes = true};
 
 struct Sheet {
     const Design* design;
@@ -65,12 +55,6 @@ QList<Sheet> everySheet()
 QString sheetName(const Sheet& sheet)
 {
     return sheet.design->name() + "-" + Papers::fileStem(sheet.paper);
-}
-
-QString rounded(const QString& pdfinfoSize)
-{
-    const QStringList sides = pdfinfoSize.split(" x ");
-    return QString("%1 x %2").arg(qRound(sides.value(0).toDouble())).arg(qRound(sides.value(1).toDouble()));
 }
 
 QString fontMatch(const QString& pattern, const char* format)

@@ -11,12 +11,12 @@
 #include "support/PdfReader.h"
 #include "support/PdfWords.h"
 #include "support/SharedOffice.h"
+#include "support/Squeeze.h"
 #include "support/TestEnvironment.h"
 #include "support/TestFiles.h"
 
 #include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 // Texts in failure messages as text.
@@ -27,6 +27,7 @@ void PrintTo(const QString& text, std::ostream* out)
 
 namespace {
 
+using PdfWords::inPoints;
 using PdfWords::Word;
 
 // Nothing within a quarter inch of a sheet's edge: a home printer's margin.
@@ -80,17 +81,8 @@ QByteArray guestList(int count)
     return csv;
 }
 
-// Without blanks and letter case: some designs set their words in capitals.
-QString squeezed(QString text)
-{
-    text.remove(QRegularExpression("\\s"));
-    return text.toCaseFolded();
-}
-
-QRectF inPoints(const QRect& twips)
-{
-    return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
-}
+// Some designs set their words in capitals.
+constexpr Squeeze squeezed{.ignoreCase = true};
 
 // The words inside `area`, in reading order, without blanks.
 QString textWithin(const QList<Word>& words, const QRectF& area)
@@ -110,24 +102,6 @@ void expectPrintable(const QList<Word>& words, const QSizeF& page, const QString
                                                   << "\" lies outside the printable area";
 }
 
-// "649 x 459": the page's size in whole points.
-QString rounded(const QString& size)
-{
-    const QStringList sides = size.split(" x ");
-    return QString("%1 x %2").arg(qRound(sides.value(0).toDouble())).arg(qRound(sides.value(1).toDouble()));
-}
-
-void expectPrintShopPdf(const QString& pdf, int pages, const QString& pageSize)
-{
-    const PdfFacts facts = readPdf(pdf);
-    EXPECT_EQ(facts.pages, pages) << pdf.toStdString();
-    QStringList sizes;
-    for (const QString& size : facts.pageSizes)
-        sizes.append(rounded(size));
-    EXPECT_EQ(sizes, QStringList(pages, pageSize)) << pdf.toStdString();
-    EXPECT_TRUE(facts.notEmbedded.isEmpty()) << facts.notEmbedded.join(", ").toStdString();
-}
-
 class Stationery : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { sharedOffice(); }
@@ -141,6 +115,32 @@ struct Choice {
     QString sheetSize;
 };
 
+const Choice Choices[] = {{"classic", Paper::Letter, Envelope::A7, "522 x 378", "792 x 612"},
+                          {"botanical", Paper::A4, Envelope::C5, "649 x 459", "842 x 595"},
+                          {"art-deco", Paper::Letter, Envelope::C5, "649 x 459", "792 x 612"},
+                          {"modern", Paper::A4, Envelope::A7, "522 x 378", "842 x 595"}};
+
+// The reply cards of 150 guests and two blank ones, four a sheet: each guest's name on their
+// card, in order.
+void expectReplyCards(const QString& pdf, const Choice& choice, const GuestList& list)
+{
+    SCOPED_TRACE(pdf.toStdString());
+    const StationeryTemplate reply(*Design::named(choice.design), "reply-" + Papers::fileStem(choice.paper));
+    expectPrintablePdf(readPdf(pdf), 38, choice.sheetSize);
+    const QList<QList<Word>> sheets = PdfWords::readPages(pdf);
+    ASSERT_EQ(sheets.size(), 38);
+    for (int card = 0; card < 152; ++card) {
+        const QList<Word>& sheet = sheets[card / 4];
+        const QString text = textWithin(sheet, inPoints(reply.frame(QString("Reply card %1").arg(card % 4 + 1))));
+        const QString name = card < 150 ? list.guests()[card].name : QString("M");
+        EXPECT_TRUE(text.contains(squeezed(name))) << "card " << card + 1 << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(squeezed("The favour of a reply is requested by the First of August")));
+        EXPECT_EQ(text.contains("numberattending"), card < 150 && list.guests()[card].party > 0)
+            << "card " << card + 1;
+        expectPrintable(sheet, QSizeF(reply.page()) / 20.0, QString("reply sheet %1").arg(card / 4 + 1));
+    }
+}
+
 TEST_F(Stationery, EveryGuestsEveryWordOnTheirOwnEnvelopeAndReplyCard)
 {
     const QString folder = TestEnvironment::newFolder("stationery");
@@ -148,10 +148,8 @@ TEST_F(Stationery, EveryGuestsEveryWordOnTheirOwnEnvelopeAndReplyCard)
     const GuestList list = GuestList::read(folder + "/guests.csv");
     ASSERT_EQ(list.guests().size(), 150);
 
-    for (const Choice& choice : {Choice{"classic", Paper::Letter, Envelope::A7, "522 x 378", "792 x 612"},
-                                 Choice{"botanical", Paper::A4, Envelope::C5, "649 x 459", "842 x 595"},
-                                 Choice{"art-deco", Paper::Letter, Envelope::C5, "649 x 459", "792 x 612"},
-                                 Choice{"modern", Paper::A4, Envelope::A7, "522 x 378", "842 x 595"}}) {
+    QStringList replyDocuments;
+    for (const Choice& choice : Choices) {
         SCOPED_TRACE(choice.design);
         const Design& design = *Design::named(choice.design);
         StationeryOrder order;
@@ -168,7 +166,7 @@ TEST_F(Stationery, EveryGuestsEveryWordOnTheirOwnEnvelopeAndReplyCard)
         EXPECT_EQ(job.replyCardCount(), 152);
 
         // The envelopes: a page a guest, in the list's order, the address in its frame.
-        expectPrintShopPdf(files.envelopes, 150, choice.envelopeSize);
+        expectPrintablePdf(readPdf(files.envelopes), 150, choice.envelopeSize);
         const StationeryTemplate envelope(design, "envelope-" + Envelopes::name(choice.envelope));
         const QList<QList<Word>> pages = PdfWords::readPages(files.envelopes);
         ASSERT_EQ(pages.size(), 150);
@@ -182,26 +180,16 @@ TEST_F(Stationery, EveryGuestsEveryWordOnTheirOwnEnvelopeAndReplyCard)
             expectPrintable(pages[g], QSizeF(envelope.page()) / 20.0, where);
         }
 
-        // The reply cards, from the PDF the program wrote and from its .doc as the office
-        // prints it: each guest's name on their card, four a sheet, in order.
-        const StationeryTemplate reply(design, "reply-" + Papers::fileStem(choice.paper));
-        const QString docPdf = PdfWords::convert({files.replyCards}, folder + "/converted").first();
-        for (const QString& pdf : {files.replyCardsPdf, docPdf}) {
-            SCOPED_TRACE(pdf.toStdString());
-            expectPrintShopPdf(pdf, 38, choice.sheetSize);
-            const QList<QList<Word>> sheets = PdfWords::readPages(pdf);
-            ASSERT_EQ(sheets.size(), 38);
-            for (int card = 0; card < 152; ++card) {
-                const QList<Word>& sheet = sheets[card / 4];
-                const QString text = textWithin(sheet, inPoints(reply.frame(QString("Reply card %1").arg(card % 4 + 1))));
-                const QString name = card < 150 ? list.guests()[card].name : QString("M");
-                EXPECT_TRUE(text.contains(squeezed(name))) << "card " << card + 1 << ": " << text.toStdString();
-                EXPECT_TRUE(text.contains(squeezed("The favour of a reply is requested by the First of August")));
-                EXPECT_EQ(text.contains("numberattending"), card < 150 && list.guests()[card].party > 0)
-                    << "card " << card + 1;
-                expectPrintable(sheet, QSizeF(reply.page()) / 20.0, QString("reply sheet %1").arg(card / 4 + 1));
-            }
-        }
+        // The reply cards from the PDF the program wrote; from its .doc below.
+        expectReplyCards(files.replyCardsPdf, choice, list);
+        replyDocuments.append(files.replyCards);
+    }
+
+    // The reply cards' .doc of every design as the office prints it, in one run of its converter.
+    const QStringList docPdfs = PdfWords::convert(replyDocuments, folder + "/converted");
+    for (int n = 0; n < docPdfs.size(); ++n) {
+        SCOPED_TRACE(Choices[n].design);
+        expectReplyCards(docPdfs[n], Choices[n], list);
     }
 }
 
@@ -216,12 +204,12 @@ TEST_F(Stationery, BlankReplyCardsWithoutAGuestListAndTheFlap)
     order.envelope = Envelope::C5;
     const StationeryFiles files{{}, folder + "/flap.pdf", {}, folder + "/reply.pdf"};
     StationeryJob(sharedOffice(), order, files).run();
-    expectPrintShopPdf(files.replyCardsPdf, 1, "842 x 595");
+    expectPrintablePdf(readPdf(files.replyCardsPdf), 1, "842 x 595");
     const QString text = squeezed(readPdf(files.replyCardsPdf).text);
     EXPECT_EQ(text.count(squeezed("Merci de bien vouloir répondre")), 4) << text.toStdString();
     EXPECT_EQ(text.count(squeezed("accepte avec plaisir")), 4);
     EXPECT_FALSE(text.contains("Nombre"));
-    expectPrintShopPdf(files.flap, 1, "649 x 459");
+    expectPrintablePdf(readPdf(files.flap), 1, "649 x 459");
     EXPECT_TRUE(squeezed(readPdf(files.flap).text).contains(squeezed("Famille Dupont 12 rue de la Paix 75002 Paris")));
 }
 

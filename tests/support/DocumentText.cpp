@@ -1,11 +1,10 @@
 #include "support/DocumentText.h"
 
+#include "support/OfficeConverter.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 QString catdocText(const QString& path)
@@ -16,21 +15,27 @@ QString catdocText(const QString& path)
     return QString::fromUtf8(catdoc.readAllStandardOutput());
 }
 
-QString flatOdf(const QString& document)
+QStringList flatOdfs(const QStringList& documents)
 {
-    const QString folder = TestEnvironment::newFolder("convert");
-    QProcess soffice;
-    soffice.start("soffice", {"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
-                              "--headless", "--convert-to", "fodt", "--outdir", folder, document});
-    soffice.waitForFinished(120000);
-    QFile converted(folder + "/" + QFileInfo(document).completeBaseName() + ".fodt");
-    return converted.open(QIODevice::ReadOnly) ? QString::fromUtf8(converted.readAll()) : QString();
+    QStringList odfs;
+    for (const QString& path : OfficeConverter::convert(documents, "fodt", TestEnvironment::newFolder("convert"))) {
+        QFile converted(path);
+        odfs.append(converted.open(QIODevice::ReadOnly) ? QString::fromUtf8(converted.readAll()) : QString());
+    }
+    return odfs;
 }
 
-QString officeText(const QString& document)
+QString flatOdf(const QString& document)
+{
+    return flatOdfs({document}).first();
+}
+
+namespace {
+
+QString bodyText(const QString& odf)
 {
     QString text;
-    QXmlStreamReader xml(flatOdf(document));
+    QXmlStreamReader xml(odf);
     bool inBody = false;
     while (!xml.atEnd()) {
         xml.readNext();
@@ -50,6 +55,21 @@ QString officeText(const QString& document)
             text += '\n';
     }
     return text;
+}
+
+}  // namespace
+
+QStringList officeTexts(const QStringList& documents)
+{
+    QStringList texts;
+    for (const QString& odf : flatOdfs(documents))
+        texts.append(bodyText(odf));
+    return texts;
+}
+
+QString officeText(const QString& document)
+{
+    return officeTexts({document}).first();
 }
 
 namespace {

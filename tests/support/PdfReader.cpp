@@ -2,6 +2,7 @@
 
 #include <QProcess>
 #include <QRegularExpression>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -18,6 +19,7 @@ QString output(const QString& program, const QStringList& arguments)
 PdfFacts readPdf(const QString& path)
 {
     PdfFacts facts;
+    facts.path = path;
     const QString info = output("pdfinfo", {"-f", "1", "-l", "100000", path});
     facts.pages = QRegularExpression("^Pages:\\s+(\\d+)", QRegularExpression::MultilineOption)
                       .match(info).captured(1).toInt();
@@ -36,4 +38,22 @@ PdfFacts readPdf(const QString& path)
     }
     facts.text = output("pdftotext", {"-layout", "-enc", "UTF-8", path, "-"});
     return facts;
+}
+
+QString rounded(const QString& pageSize)
+{
+    const QStringList sides = pageSize.split(" x ");
+    return QString("%1 x %2").arg(qRound(sides.value(0).toDouble())).arg(qRound(sides.value(1).toDouble()));
+}
+
+void expectPrintablePdf(const PdfFacts& pdf, int pages, const QString& pageSize)
+{
+    EXPECT_EQ(pdf.pages, pages) << pdf.path.toStdString();
+    QStringList sizes;
+    for (const QString& size : pdf.pageSizes)
+        sizes.append(rounded(size));
+    EXPECT_EQ(sizes, QStringList(pages, pageSize)) << pdf.path.toStdString();
+    EXPECT_FALSE(pdf.fonts.isEmpty()) << pdf.path.toStdString();
+    EXPECT_TRUE(pdf.notEmbedded.isEmpty()) << pdf.path.toStdString() << ": not embedded "
+                                           << pdf.notEmbedded.join(", ").toStdString();
 }

@@ -1,24 +1,20 @@
 #include "support/PdfWords.h"
 
-#include <QDir>
-#include <QFileInfo>
+#include "support/OfficeConverter.h"
+
 #include <QProcess>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 namespace PdfWords {
 
 QStringList convert(const QStringList& documents, const QString& folder)
 {
-    QProcess soffice;
-    soffice.start("soffice", QStringList{"-env:UserInstallation=" + QUrl::fromLocalFile(folder + "/profile").toString(),
-                                         "--headless", "--convert-to", "pdf", "--outdir", folder}
-                                 + documents);
-    soffice.waitForFinished(600000);
-    QStringList pdfs;
-    for (const QString& document : documents)
-        pdfs.append(folder + "/" + QFileInfo(document).completeBaseName() + ".pdf");
-    return pdfs;
+    return OfficeConverter::convert(documents, "pdf", folder);
+}
+
+QRectF inPoints(const QRect& twips)
+{
+    return QRectF(twips.x() / 20.0, twips.y() / 20.0, twips.width() / 20.0, twips.height() / 20.0);
 }
 
 QList<Word> read(const QString& pdf)

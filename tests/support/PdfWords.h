@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QRect>
 #include <QRectF>
 #include <QString>
 #include <QStringList>
@@ -14,9 +15,12 @@ struct Word {
     QString text;
 };
 
-// Converts every document with one run of soffice, with a profile of its own under `folder`,
-// and returns the PDFs' paths in the same order (a path whose file is missing: not converted).
+// Converts every document with one run of soffice into `folder`, and returns the PDFs' paths
+// in the same order (a path whose file is missing: not converted).
 QStringList convert(const QStringList& documents, const QString& folder);
+
+// A rectangle of a template, in twips, in the points of the words' boxes.
+QRectF inPoints(const QRect& twips);
 
 // The words of page 1 with their boxes.
 QList<Word> read(const QString& pdf);

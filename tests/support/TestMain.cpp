@@ -1,10 +1,10 @@
-#include "app/Forms.h"
 #include "base/HomePage.h"
 #include "base/ProgramEnd.h"
 #include "support/SharedOffice.h"
 #include "support/TestEnvironment.h"
 
 #ifdef ZOZAVEVED_TEST_APP
+#include "app/Forms.h"
 #endif
 #ifdef ZOZAVEVED_TEST_WIDGETS
 #include <QApplication>
