@@ -212,13 +212,8 @@ int BatchCommand::makeInWorkers(const JobOfRow& jobOf, BatchProgress& progress, 
 {
     const WorkerProfiles profiles(workers, WorkFolder::path());
     WorkerPool pool(profiles.folders(), WorkFolder::path(), InvitationsPerWorker, sayError, mLeastWaitMs);
-    QString whyNot;
-    QString officeSaid;
-    if (!pool.start(&whyNot, &officeSaid) && !SignalCatcher::requested()) {
-        sayError(whyNot);
-        CommandMessages::sayOfficeOutput(officeSaid);
+    if (!CommandOffice::startWorkers(pool))
         return MakeCommand::Failed;
-    }
     if (!prepareFolder())
         return MakeCommand::Failed;
     pool.make(progress.rowCount(), jobOf,

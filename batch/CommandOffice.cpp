@@ -2,8 +2,10 @@
 
 #include "base/Failure.h"
 #include "base/OutputLog.h"
+#include "base/SignalCatcher.h"
 #include "base/WorkFolder.h"
 #include "batch/CommandMessages.h"
+#include "batch/WorkerPool.h"
 #include "core/engine/OfficeOwner.h"
 #include "core/invitation/InvitationMaker.h"
 
@@ -48,4 +50,15 @@ InvitationMaker* CommandOffice::maker()
         return nullptr;
     }
     return mMaker.get();
+}
+
+bool CommandOffice::startWorkers(WorkerPool& pool)
+{
+    QString whyNot;
+    QString officeSaid;
+    if (pool.start(&whyNot, &officeSaid) || SignalCatcher::requested())
+        return true;
+    CommandMessages::sayError(whyNot);
+    CommandMessages::sayOfficeOutput(officeSaid);
+    return false;
 }

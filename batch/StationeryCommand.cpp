@@ -100,13 +100,8 @@ int makeWithWorker(const MakeOptions& options, const StationeryOrder& order, Sta
     const int wait = leastWaitMs > 0 ? leastWaitMs
                                      : WorkerPool::LeastWaitMs + WaitPerGuestMs * int(qMax<qsizetype>(order.guests.size(), 1));
     WorkerPool pool(profile.folders(), WorkFolder::path(), 1, sayError, wait);
-    QString whyNot;
-    QString officeSaid;
-    if (!pool.start(&whyNot, &officeSaid) && !SignalCatcher::requested()) {
-        sayError(whyNot);
-        CommandMessages::sayOfficeOutput(officeSaid);
+    if (!CommandOffice::startWorkers(pool))
         return MakeCommand::Failed;
-    }
     if (!office.load())
         return MakeCommand::Failed;
     StepLines lines(job.stepCount() + 1);

@@ -4,6 +4,7 @@
 #include "base/ProgramEnd.h"
 #include "base/WorkFolder.h"
 #include "core/invitation/CardStyle.h"
+#include "support/Terminal.h"
 #include "support/SharedOffice.h"
 #include "support/AnsweringMessageBoxes.h"
 #include "support/TestEnvironment.h"
@@ -98,37 +99,6 @@ QString standardErrorOfAStart(const ConsoleCase& start)
     return printed + QString::fromLocal8Bit(program.readAllStandardOutput());
 }
 
-// While it lives, what this test program writes on its standard output and error goes into a
-// file: the terminal that the test stands for.
-class Terminal {
-public:
-    explicit Terminal(const QString& path)
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        mOutput = ::dup(STDOUT_FILENO);
-        mError = ::dup(STDERR_FILENO);
-        ::dup2(file, STDOUT_FILENO);
-        ::dup2(file, STDERR_FILENO);
-        ::close(file);
-    }
-    ~Terminal()
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::dup2(mOutput, STDOUT_FILENO);
-        ::dup2(mError, STDERR_FILENO);
-        ::close(mOutput);
-        ::close(mError);
-    }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-
-private:
-    int mOutput;
-    int mError;
-};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "base/OutputRedirect.h"
+#include "support/Terminal.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -26,36 +27,6 @@ void say(const char* what)
     EXPECT_EQ(::write(STDERR_FILENO, "|", 1), 1);
 }
 
-// The terminal that the test stands for: a file in place of this test program's two streams.
-class Terminal {
-public:
-    explicit Terminal(const QString& path)
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const int file = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        mOutput = ::dup(STDOUT_FILENO);
-        mError = ::dup(STDERR_FILENO);
-        ::dup2(file, STDOUT_FILENO);
-        ::dup2(file, STDERR_FILENO);
-        ::close(file);
-    }
-    ~Terminal()
-    {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        ::dup2(mOutput, STDOUT_FILENO);
-        ::dup2(mError, STDERR_FILENO);
-        ::close(mOutput);
-        ::close(mError);
-    }
-    Terminal(const Terminal&) = delete;
-    Terminal& operator=(const Terminal&) = delete;
-
-private:
-    int mOutput;
-    int mError;
-};
 
 }  // namespace
 
