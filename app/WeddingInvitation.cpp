@@ -197,10 +197,8 @@ void PrepareNext(OfficeOwner& office, const CardStyle& style)
 {
     // A moment later, so that the window the user is to look at is drawn first. The owner
     // outlives every window and so every timer of theirs; this one is the application's own.
-    QTimer::singleShot(std::chrono::milliseconds(150), qApp, [&office, style] {
-        office.closeWaiting();
-        InvitationTemplates::prepare(office, style, Wording::stored().code());
-    });
+    QTimer::singleShot(std::chrono::milliseconds(150), qApp,
+                       [&office, style] { InvitationTemplates::prepare(office, style, Wording::stored().code()); });
 }
 
 void CreatePreviewBitmap(MadeInvitation& invitation)

@@ -12,6 +12,13 @@ public:
         : std::runtime_error(description.toUtf8().toStdString()), mDescription(description) {}
 
     QString description() const { return mDescription; }
+    // What any exception says: a Failure's description, or the library's text.
+    static QString textOf(const std::exception& error)
+    {
+        if (const auto* failure = dynamic_cast<const Failure*>(&error))
+            return failure->description();
+        return QString::fromLocal8Bit(error.what());
+    }
 
 private:
     QString mDescription;

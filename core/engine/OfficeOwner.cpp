@@ -56,21 +56,18 @@ void OfficeOwner::prepare(const QString& key, const std::function<QByteArray()>&
     if (!mOffice || isPrepared(key))
         return;
     // The oldest goes first when too many are kept.
-    while (int(mPreparedOrder.size()) >= MostPrepared) {
-        closeLater(std::move(mPrepared[mPreparedOrder.front()].document));
-        mPrepared.erase(mPreparedOrder.front());
-        mPreparedOrder.erase(mPreparedOrder.begin());
+    if (int(mPrepared.size()) >= MostPrepared) {
+        closeLater(std::move(mPrepared.front().document));
+        mPrepared.erase(mPrepared.begin());
     }
     try {
         // A file of its own for every kept document: the office may want it while it is open.
-        Prepared prepared;
-        prepared.path = WorkFolder::folder("prepared") + "/" + key + ".doc";
+        Prepared prepared{key, WorkFolder::folder("prepared") + "/" + key + ".doc", nullptr};
         Files::WriteBytesToFile(bytes(), prepared.path);
         prepared.document = mOffice->open(prepared.path);
         if (ready)
             ready(*prepared.document);
-        mPrepared[key] = std::move(prepared);
-        mPreparedOrder.push_back(key);
+        mPrepared.push_back(std::move(prepared));
     } catch (const Failure&) {
         // Without it, the user's step opens the document as before.
     }
@@ -78,12 +75,11 @@ void OfficeOwner::prepare(const QString& key, const std::function<QByteArray()>&
 
 std::unique_ptr<OfficeDocument> OfficeOwner::takePrepared(const QString& key)
 {
-    const auto found = mPrepared.find(key);
+    const auto found = std::find_if(mPrepared.begin(), mPrepared.end(), [&](const Prepared& p) { return p.key == key; });
     if (found == mPrepared.end())
         return nullptr;
-    Prepared prepared = std::move(found->second);
+    Prepared prepared = std::move(*found);
     mPrepared.erase(found);
-    mPreparedOrder.erase(std::find(mPreparedOrder.begin(), mPreparedOrder.end(), key));
     // A document whose file went with the work folder is not trusted: the office may still want it.
     if (!QFileInfo::exists(prepared.path)) {
         closeLater(std::move(prepared.document));
@@ -94,19 +90,18 @@ std::unique_ptr<OfficeDocument> OfficeOwner::takePrepared(const QString& key)
 
 bool OfficeOwner::isPrepared(const QString& key) const
 {
-    return mPrepared.count(key) > 0;
+    return std::any_of(mPrepared.begin(), mPrepared.end(), [&](const Prepared& p) { return p.key == key; });
 }
 
 void OfficeOwner::keepPreparedOnly(const QStringList& keys)
 {
-    for (auto it = mPreparedOrder.begin(); it != mPreparedOrder.end();) {
-        if (keys.contains(*it)) {
+    for (auto it = mPrepared.begin(); it != mPrepared.end();) {
+        if (keys.contains(it->key)) {
             ++it;
             continue;
         }
-        closeLater(std::move(mPrepared[*it].document));
-        mPrepared.erase(*it);
-        it = mPreparedOrder.erase(it);
+        closeLater(std::move(it->document));
+        it = mPrepared.erase(it);
     }
 }
 

@@ -3,7 +3,6 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
-#include <map>
 #include <memory>
 #include <vector>
 
@@ -59,15 +58,15 @@ public:
 
 private:
     struct Prepared {
-        std::unique_ptr<OfficeDocument> document;
+        QString key;
         QString path;
+        std::unique_ptr<OfficeDocument> document;
     };
 
     std::unique_ptr<Office> mOffice;
     bool mLoadTried = false;
     QString mWhyNot;
     // Declared after the office, so that they go before it.
-    std::map<QString, Prepared> mPrepared;
-    std::vector<QString> mPreparedOrder;  // oldest first
+    std::vector<Prepared> mPrepared;  // oldest first
     std::vector<std::unique_ptr<OfficeDocument>> mWaiting;
 };

@@ -6,17 +6,6 @@
 #include <QTimer>
 #include <QWidget>
 
-namespace {
-
-QString described(const std::exception& error)
-{
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        return failure->description();
-    return QString::fromUtf8(error.what());
-}
-
-}  // namespace
-
 StepRunner::StepRunner(QWidget* window, Finished finished, Failed failed)
     : QObject(window), mWindow(window), mFinished(std::move(finished)), mFailed(std::move(failed))
 {
@@ -53,7 +42,7 @@ void StepRunner::runNextStep()
     try {
         mWork->runStep();
     } catch (const std::exception& error) {
-        failed = described(error);
+        failed = Failure::textOf(error);
     }
     mInStep = false;
     if (!failed.isEmpty() || mCancelAsked) {

@@ -56,12 +56,6 @@ QString documentsFolder()
 
 // What went wrong, in the words of a Failure; any other error is shown rather than ending the
 // program.
-QString described(const std::exception& error)
-{
-    if (const auto* failure = dynamic_cast<const Failure*>(&error))
-        return failure->description();
-    return QString::fromLocal8Bit(error.what());
-}
 
 QString noEnvelopes()
 {
@@ -260,7 +254,7 @@ void StationeryDialog::setGuestList(const QString& path)
         } catch (const std::exception& error) {
             // Nothing is made from a list that cannot be read, not even blank cards: the user
             // chose a list and would otherwise miss the envelopes.
-            mListProblems = {described(error)};
+            mListProblems = {Failure::textOf(error)};
             mListUnreadable = true;
         }
     }
@@ -344,8 +338,8 @@ void StationeryDialog::makePictures()
         try {
             return make();
         } catch (const std::exception& error) {
-            if (!mPictureProblems.contains(described(error)))
-                mPictureProblems << described(error);
+            if (!mPictureProblems.contains(Failure::textOf(error)))
+                mPictureProblems << Failure::textOf(error);
             return QImage();
         }
     };
@@ -399,13 +393,13 @@ void StationeryDialog::makeClicked()
         wanted.reply.store();
     } catch (const std::exception& error) {
         // The files do not need the store: they are made all the same.
-        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
+        MessageBoxes::show(Failure::textOf(error), {}, MessageBoxes::Icon::Warning);
     }
     std::unique_ptr<StationeryJob> job;
     try {
         job = mActions.stationeryJob(wanted, files());
     } catch (const std::exception& error) {
-        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
+        MessageBoxes::show(Failure::textOf(error), {}, MessageBoxes::Icon::Warning);
         return;
     }
     mJobFolder = folder;
@@ -421,7 +415,7 @@ void StationeryDialog::finishJob(StationeryJob& job)
     try {
         job.commit();
     } catch (const std::exception& error) {
-        MessageBoxes::show(described(error), {}, MessageBoxes::Icon::Warning);
+        MessageBoxes::show(Failure::textOf(error), {}, MessageBoxes::Icon::Warning);
         return;
     }
     // The singular apart, so that English needs no translation file.
