@@ -121,7 +121,7 @@ TEST(WatchedWorkers, NoWorkerOutlivesItsCommandOrItsProfile)
     // it; the next batch takes other profiles meanwhile.
     QProcess busy;
     busy.setProcessEnvironment(environment);
-    busy.start(ZOZAVEVED_MAKE, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out-busy", "--jobs", "2"});
+    busy.start(ZOZAVEVED_MAKE_WITH_TEST_HOOKS, {"--batch", folder + "/details.csv", "--out-dir", folder + "/out-busy", "--jobs", "2"});
     const QString profiles = cache + "/Zozaveved/worker-profiles";
     ASSERT_TRUE(QTest::qWaitFor([&] { return QFileInfo::exists(folder + "/out-busy/invitation-002.doc"); }, 120000));
     const QList<qint64> busyWorkers = childrenOf(busy.processId());
